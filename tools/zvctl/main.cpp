@@ -1,0 +1,50 @@
+// zvctl: the configurator's libraries from the command line. Every command
+// prints JSON on success (exit 0), exactly one "error: ..." line on failure
+// (exit 1), and a usage message on bad arguments (exit 2).
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "tools/zvctl/zvctlcommand.h"
+
+static QString helpText()
+{
+    QString text;
+    QTextStream out(&text);
+    out << "Usage: zvctl <command> [options]\n"
+        << "       zvctl --help | --version\n\n"
+        << "Output: JSON on stdout and exit 0 on success; one line\n"
+        << "\"error: <type> <code>: <message>\" on stderr and exit 1 on failure;\n"
+        << "exit 2 on a usage error.\n\nCommands:\n";
+    for (const ZvctlCommand *command : ZvctlCommand::all())
+        out << "  " << command->synopsis() << "\n      " << command->summary() << "\n";
+    return text;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
+    QCoreApplication::setApplicationName(QStringLiteral("zvctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2)
+        return ZvctlCommand::usageError(QStringLiteral("no command given"));
+
+    const QString first = args.at(1);
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        return ZvctlCommand::Success;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
+        std::fputs("zvctl 1.0.2\n", stdout);
+        return ZvctlCommand::Success;
+    }
+
+    ZvctlCommand *command = ZvctlCommand::find(first);
+    if (!command)
+        return ZvctlCommand::usageError(QStringLiteral("unknown command '%1'").arg(first));
+    return command->run(args.mid(1));
+}

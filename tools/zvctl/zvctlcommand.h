@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "xwmeas/xwerror.h"
+
+// One sub-command of zvctl. Each command is a static instance in a file of its
+// own; constructing it registers it, so adding a command touches one file.
+class ZvctlCommand
+{
+public:
+    enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
+
+    ZvctlCommand(const QString &name, const QString &synopsis, const QString &summary);
+    virtual ~ZvctlCommand() = default;
+
+    QString name() const { return m_name; }
+    QString synopsis() const { return m_synopsis; }
+    QString summary() const { return m_summary; }
+
+    // `arguments` starts with the command name (as QCommandLineParser expects).
+    virtual int run(const QStringList &arguments) = 0;
+
+    static const QList<ZvctlCommand *> &all();
+    static ZvctlCommand *find(const QString &name);
+
+    // The output convention every command follows.
+    static int printJson(const QJsonValue &value);            // stdout, exit 0
+    static int writeJson(const QJsonValue &value, const QString &path); // file or stdout when empty
+    static int fail(const XwError &error);                    // one stderr line, exit 1
+    static int usageError(const QString &message);            // stderr, exit 2
+
+private:
+    static QList<ZvctlCommand *> &registry();
+
+    QString m_name;
+    QString m_synopsis;
+    QString m_summary;
+};
