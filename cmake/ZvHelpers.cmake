@@ -11,12 +11,12 @@ function(zv_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# zv_add_qtests(LIBS <targets...> [ENVIRONMENT <k=v>...])
+# zv_add_qtests(LIBS <targets...> [DEPENDS <targets...>] [ENVIRONMENT <k=v>...])
 # One QtTest executable and CTest test per tst_*.cpp in the calling folder.
 # GUI tests run on the offscreen platform; each test gets its own settings
 # home so that no test sees another's (or the user's) stored state.
 function(zv_add_qtests)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS;ENVIRONMENT;EXTRA_SOURCES" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(src IN LISTS tests)
@@ -26,6 +26,11 @@ function(zv_add_qtests)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     target_link_libraries(${target} PRIVATE Qt6::Test ${ARG_LIBS})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(dep IN LISTS ARG_DEPENDS)
+      if(TARGET ${dep})
+        add_dependencies(${target} ${dep})
+      endif()
+    endforeach()
     add_test(NAME ${target} COMMAND ${target})
     set(home ${CMAKE_BINARY_DIR}/tests/home/${target})
     set_tests_properties(${target} PROPERTIES
