@@ -15,10 +15,11 @@
 
 using namespace XwMeas;
 
-// A module configuration with one event, for scheme tests.
+// A module configuration with one event, for scheme tests. The module type is
+// unknown, so no relay references share the registry.
 struct SchemeFixture
 {
-    std::unique_ptr<ZvModuleConfig> config = makeModuleConfig(2, 0, 3);
+    std::unique_ptr<ZvModuleConfig> config = makeModuleConfig(2, 0, 1);
     ZvEventsConfig *events = config->zvConfig()->events();
     ZvEventConfig *event = events->addEvent();
     ZvLogicScheme *scheme = event->scheme();
