@@ -42,6 +42,12 @@ static QByteArray metafile(const QString &name)
         block.data = sampleImage(arg);
         return head + dataBlockRecord(block) + endRecord();
     }
+    if (kind == "encrypted") { // options and a data block in clear, an opaque payload
+        EncryptedSection section;
+        section.clear = deviceOption("ZV-SW", "x", 1, 0) + dataBlockRecord(block) + endRecord();
+        section.payload = QByteArray(300, '\x13');
+        return head + encryptedRecord(section) + endRecord();
+    }
     if (kind == "aux") // one more auxiliary name, to vary the signature
         return head + textOption(AuxName, "try-" + QByteArray::number(arg)) + dataBlockRecord(block) + endRecord();
     return {};
