@@ -83,6 +83,18 @@ public:
         return n;
     }
 
+    // The command codes of the trace in order, e.g. {"0x1010", "0x1011", ...}.
+    static QList<QByteArray> commands(const QList<QByteArray> &lines)
+    {
+        QList<QByteArray> codes;
+        for (const QByteArray &line : lines) {
+            const qsizetype at = line.indexOf("cmd=");
+            if (at >= 0)
+                codes.append(line.mid(at + 4, 6));
+        }
+        return codes;
+    }
+
 private:
     QProcess m_process;
     QList<quint16> m_ports;

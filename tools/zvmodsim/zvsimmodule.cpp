@@ -199,8 +199,12 @@ quint16 ZvSimModule::writeFinish(const QByteArray &data)
         return ConfigNotStarted;
     if (ZvBytes::u16(data, 0) != m_writeId)
         return InvalidConfigId;
-    if (ZvBytes::u32(data, 4) != quint32(m_pending.size()))
+    // Frames travel in whole registers, so a last block of odd length
+    // arrived with one padding byte: the size given here decides.
+    const quint32 size = ZvBytes::u32(data, 4);
+    if (size != quint32(m_pending.size()) && size + 1 != quint32(m_pending.size()))
         return InvalidWriteSize;
+    m_pending.truncate(size);
     if (ZvBytes::u32(data, 8) != ZvCrc32::of(m_pending))
         return InvalidConfigCrc;
     m_writeStep = WriteStep::Finished;
