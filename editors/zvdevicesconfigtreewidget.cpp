@@ -21,9 +21,7 @@ ZvDevicesConfigTreeWidget::ZvDevicesConfigTreeWidget(QWidget *parent)
     m_view->setAlternatingRowColors(true);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->header()->setDefaultAlignment(Qt::AlignCenter);
-    m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->header()->setStretchLastSection(true);
-    m_view->header()->setMinimumSectionSize(110);
+    m_view->header()->setSectionResizeMode(QHeaderView::Stretch);
     retranslate();
 }
 
@@ -61,6 +59,11 @@ void ZvDevicesConfigTreeWidget::retranslate()
     m_model->setHorizontalHeaderLabels({tr("Module type"), tr("Connection method"),
                                         tr("Connection parameters"), tr("Connection state"),
                                         tr("Serial"), tr("Firmware Version")});
+    // Columns share the width, but none gets narrower than the longest title.
+    int widest = 0;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        widest = qMax(widest, m_view->header()->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()));
+    m_view->header()->setMinimumSectionSize(widest + 24);
 }
 
 void ZvDevicesConfigTreeWidget::changeEvent(QEvent *event)
