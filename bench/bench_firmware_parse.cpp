@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 #include "firmware/firmwarefileparser.h"
 #include "tests/firmware/fwtestbuilder.h"
 
@@ -32,6 +34,14 @@ qint64 statusKiB(const char *field)
             return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+qint64 cpuMicros(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+           + usage.ru_stime.tv_usec;
 }
 
 void resetPeak()
@@ -132,41 +142,47 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const int runs = 5;
+    // Parse and sha256sum take turns, so that a busy machine slows both
+    // alike; the best run of each counts. CPU times are reported as well.
+    const int runs = 7;
     const qint64 idle = statusKiB("VmRSS");
     resetPeak();
-    qint64 parseNs = -1;
+    qint64 parseNs = -1, shaNs = -1, parseCpuUs = -1, shaCpuUs = -1;
     for (int i = 0; i < runs; ++i) {
+        const qint64 cpu0 = cpuMicros(RUSAGE_SELF);
         QElapsedTimer t;
         t.start();
         XwError e;
         FirmwareInfo inf;
         parseFirmwareFile(path, publicKey, e, inf);
         const qint64 ns = t.nsecsElapsed();
+        const qint64 cpu = cpuMicros(RUSAGE_SELF) - cpu0;
         parseNs = parseNs < 0 ? ns : qMin(parseNs, ns);
-    }
-    const qint64 peak = statusKiB("VmHWM");
+        parseCpuUs = parseCpuUs < 0 ? cpu : qMin(parseCpuUs, cpu);
 
-    qint64 shaNs = -1;
-    for (int i = 0; i < runs; ++i) {
         QProcess sha;
         sha.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
+        const qint64 childCpu0 = cpuMicros(RUSAGE_CHILDREN);
+        t.restart();
         sha.start(QStringLiteral("sha256sum"), {path});
         if (!sha.waitForFinished(60000) || sha.exitCode() != 0) {
             std::fprintf(stderr, "bench_firmware_parse: sha256sum failed\n");
             return 1;
         }
-        const qint64 ns = t.nsecsElapsed();
-        shaNs = shaNs < 0 ? ns : qMin(shaNs, ns);
+        const qint64 shaRun = t.nsecsElapsed();
+        const qint64 childCpu = cpuMicros(RUSAGE_CHILDREN) - childCpu0;
+        shaNs = shaNs < 0 ? shaRun : qMin(shaNs, shaRun);
+        shaCpuUs = shaCpuUs < 0 ? childCpu : qMin(shaCpuUs, childCpu);
     }
+    const qint64 peak = statusKiB("VmHWM");
 
     const double mib = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     std::printf("file: %.1f MiB, best of %d runs\n", mib, runs);
     std::printf("parse:     %.1f ms  (%.0f MiB/s)\n", parseNs / 1e6, mib / (parseNs / 1e9));
     std::printf("sha256sum: %.1f ms  (%.0f MiB/s)\n", shaNs / 1e6, mib / (shaNs / 1e9));
-    std::printf("throughput ratio parse/sha256sum: %.2f (goal >= 0.8)\n", double(shaNs) / double(parseNs));
+    std::printf("throughput ratio parse/sha256sum: %.2f (goal >= 0.8); by CPU time %.2f (%.0f ms / %.0f ms)\n",
+                double(shaNs) / double(parseNs), double(shaCpuUs) / double(parseCpuUs), shaCpuUs / 1e3,
+                parseCpuUs / 1e3);
     std::printf("peak memory above idle: %.2f MiB (idle %.1f MiB, peak %.1f MiB; goal < 16 MiB)\n",
                 (peak - idle) / 1024.0, idle / 1024.0, peak / 1024.0);
     return 0;
