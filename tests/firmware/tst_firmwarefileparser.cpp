@@ -290,6 +290,15 @@ void TestFirmwareFileParser::missingFile()
     QCOMPARE(err.code(), -2);
     QCOMPARE(err.text(), QStringLiteral("Cannot open firmware file: %1").arg(path));
 
+    // A file that opens but cannot be read.
+    if (QFile::exists("/proc/self/mem")) {
+        err.clear();
+        parseFirmwareFile("/proc/self/mem", FwFixtures::key(Gpg2048), err, info);
+        QCOMPARE(err.code(), -3);
+        QCOMPARE(err.text(), QStringLiteral("Firmware file read error"));
+        err = XwError(-2, "ferro-fw-parser", "earlier");
+    }
+
     // The first error wins: nothing is done once err holds one.
     parseFirmwareFile(fixture("valid-rsa2048-sha256.zfw"), FwFixtures::key(Gpg2048), err, info);
     QCOMPARE(err.code(), -2);
