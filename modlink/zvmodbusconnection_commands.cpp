@@ -26,8 +26,7 @@ QByteArray u16Data(quint16 v)
 
 void ZvModbusConnection::execCommand(quint16 code, const QByteArray &data, QByteArray &respData, XwError &err)
 {
-    // A command after a failure sends nothing and leaves the first error in
-    // place (the transport's connection check would replace it with -5).
+    // A command after a failure sends nothing and uses no sequence number.
     if (err.isError())
         return;
     if (data.size() > ZvProto::MaxDataSize) {

@@ -252,10 +252,15 @@ void TestZvModbusConnection::presentErrorSurvives()
     QCOMPARE(link.transactionCount(), 0u);
     QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "tx "), 0);
 
-    // On a closed link the connection check takes precedence.
+    // Also on a closed link: the first failure is the one reported.
     link.close();
     link.readInputRegisters(1, 1, &reg, err);
-    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+    QCOMPARE(err, earlier);
+    ZvModuleInfoBlock block;
+    XwError openErr;
+    link.open({QStringLiteral("127.0.0.1"), closedPort(), 1000}, openErr);
+    link.readModuleInfoBlock(block, openErr);
+    QCOMPARE(openErr.code(), int(ZvErrors::CannotConnect));
 }
 
 void TestZvModbusConnection::registerNumbersAreOneBased()
