@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "discovery/mdnsrecord.h"
+
+namespace Mdns {
+
+// Records heard on the network, each kept for its TTL (RFC 6762 section 10).
+// A goodbye (TTL 0) removes its record one second later, as does a record
+// with the cache-flush bit for the others of its name and type that arrived
+// more than a second before it (section 10.2): the second lets the rest of
+// a burst of announcements arrive. At 80, 85, 90 and 95 % of a record's
+// life shouldQuery() asks whoever cares to refresh it (section 5.2).
+class Cache : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Cache(QObject *parent = nullptr);
+
+    // Hostile senders cannot make the cache grow without bound: beyond this
+    // many records, new ones are not kept.
+    static constexpr int MaxRecords = 8192;
+
+    void addRecord(const Record &record);
+    // The most recently received record of the name and type.
+    bool lookupRecord(const QByteArray &name, quint16 type, Record &record) const;
+    // All of them (every type for ANY), most recent first.
+    bool lookupRecords(const QByteArray &name, quint16 type, QList<Record> &records) const;
+    // Records worth naming as known answers of a query: more than half of
+    // their life left (RFC 6762 section 7.1), with the TTL that is left.
+    QList<Record> knownAnswers(const QByteArray &name, quint16 type) const;
+    // Forgets records at once, without recordExpired().
+    void removeRecords(const QByteArray &name, quint16 type);
+    int size() const { return int(m_entries.size()); }
+
+public Q_SLOTS:
+    void clear();
+    // Stops the expiry timer until the next record arrives.
+    void stop();
+
+Q_SIGNALS:
+    void shouldQuery(const Mdns::Record &record);
+    void recordExpired(const Mdns::Record &record);
+
+private:
+    struct Entry
+    {
+        Record record;
+        qint64 received = 0;
+        qint64 expires = 0;
+        QList<qint64> refreshAt; // ascending
+    };
+
+    qint64 now() const { return m_clock.elapsed(); }
+    void setLife(Entry &entry, qint64 now, quint32 ttl);
+    void onTimer();
+    void schedule();
+
+    QList<Entry> m_entries;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
+
+} // namespace Mdns
