@@ -51,6 +51,10 @@ void TestZvctlModule::info()
     const ZvctlRun run = runZvctl({"info", target()});
     QCOMPARE(run.exitCode, 0);
     const QJsonObject info = json(run);
+    QCOMPARE(info.value("typeName").toString(), QStringLiteral("ORKA-4 NPS"));
+    QCOMPARE(info.value("modificationName").toString(), QStringLiteral("ORKA-4 PX-30E"));
+    QCOMPARE(info.value("firmwareDeviceName").toString(), QStringLiteral("ORKA4-PX-30E"));
+    QCOMPARE(info.value("platform").toString(), QStringLiteral("CB-300"));
     QCOMPARE(info.value("serial").toString(), QStringLiteral("SN-42"));
     QCOMPARE(info.value("firmwareVersion").toString(), QStringLiteral("2.0.3"));
     const QJsonObject codes = info.value("codes").toObject();

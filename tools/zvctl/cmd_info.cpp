@@ -1,6 +1,8 @@
 #include <QJsonObject>
 
 #include "modlink/zvmoduleinfoblock.h"
+#include "xwmeas/zvmoduletypeinfo.h"
+#include "xwmeas/zvmoduletypes.h"
 #include "tools/zvctl/zvctlcommand.h"
 #include "tools/zvctl/zvctltarget.h"
 
@@ -11,7 +13,7 @@ class InfoCommand : public ZvctlCommand
 public:
     InfoCommand()
         : ZvctlCommand(QStringLiteral("info"), QStringLiteral("info TARGET [--timeout MS]"),
-                       QStringLiteral("Module identity: codes, serial number, firmware version."))
+                       QStringLiteral("Module identity: type, codes, serial number, firmware version."))
     {
     }
 
@@ -27,7 +29,13 @@ public:
         link->readModuleInfoBlock(block, err);
         if (err.isError())
             return fail(err);
+        const XwMeas::ZvModuleTypeInfo *type =
+            XwMeas::moduleTypeFor(block.typeCode, block.modificationCode, block.revision, block.systemCode);
         return printJson(QJsonObject{
+            {QStringLiteral("typeName"), type->typeName()},
+            {QStringLiteral("modificationName"), type->modificationName()},
+            {QStringLiteral("firmwareDeviceName"), type->firmwareDeviceName()},
+            {QStringLiteral("platform"), type->platformName()},
             {QStringLiteral("serial"), block.serial},
             {QStringLiteral("firmwareVersion"), block.firmwareVersion},
             {QStringLiteral("codes"), QJsonObject{{QStringLiteral("system"), block.systemCode},
