@@ -4,11 +4,13 @@
 // in parallel with 2 ms latency against one module alone.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -104,48 +106,67 @@ int main(int argc, char *argv[])
     if (!open(link, ports[0]))
         return 1;
 
-    std::vector<double> rtts;
-    for (int i = 0; i < 500; ++i) {
-        quint16 reg;
-        XwError err;
-        QElapsedTimer t;
-        t.start();
-        link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, err);
-        rtts.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double rtt = median(rtts);
+    // The machine may be shared: measure the round trip right beside each
+    // transfer and take the median of the per-round ratios.
+    std::vector<double> allRtts;
+    auto roundTrip = [&link, &allRtts] {
+        std::vector<double> rtts;
+        for (int i = 0; i < 31; ++i) {
+            quint16 reg;
+            XwError e;
+            QElapsedTimer t;
+            t.start();
+            link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, e);
+            rtts.push_back(t.nsecsElapsed() / 1e6);
+        }
+        allRtts.insert(allRtts.end(), rtts.begin(), rtts.end());
+        return median(rtts);
+    };
 
     XwError err;
     timedWrite(link, img, err); // warm-up
-    const quint64 before = link.transactionCount();
-    std::vector<double> writes;
-    for (int i = 0; i < 30 && err.isSuccess(); ++i)
-        writes.push_back(timedWrite(link, img, err));
-    const quint64 writeTx = (link.transactionCount() - before) / writes.size();
-
-    std::vector<double> reads;
-    quint64 readTx = 0;
-    for (int i = 0; i < 30 && err.isSuccess(); ++i) {
+    std::vector<double> rtts, writes, reads, writeRatios, readRatios;
+    quint64 writeTx = 0, readTx = 0;
+    for (int i = 0; i < 40 && err.isSuccess(); ++i) {
+        const double rttBefore = roundTrip();
+        quint64 b = link.transactionCount();
+        const double w = timedWrite(link, img, err);
+        writeTx = link.transactionCount() - b;
         QByteArray back;
-        const quint64 b = link.transactionCount();
+        b = link.transactionCount();
         QElapsedTimer t;
         t.start();
         link.readConfigImage(back, err);
-        reads.push_back(t.nsecsElapsed() / 1e6);
+        const double r = t.nsecsElapsed() / 1e6;
         readTx = link.transactionCount() - b;
+        const double rtt = (rttBefore + roundTrip()) / 2;
+        rtts.push_back(rtt);
+        writes.push_back(w);
+        reads.push_back(r);
+        writeRatios.push_back(w / ((minWrite + minRead) * rtt));
+        readRatios.push_back(r / (minRead * rtt));
     }
     if (err.isError()) {
         std::fprintf(stderr, "bench_modlink: %s\n", qPrintable(err.text()));
         return 1;
     }
-    const double writeMs = median(writes);
-    const double readMs = median(reads);
     std::printf("image: %d bytes (opaque, sized as a full TM-62 configuration)\n", ImageSize);
-    std::printf("round trip (one-register read, median of 500): %.3f ms\n", rtt);
+    std::printf("round trip (one-register read, median): %.3f ms\n", median(rtts));
     std::printf("write with verification: %llu transactions (minimum %d), %.2f ms, ratio to bound %.3f\n",
-                (unsigned long long)writeTx, minWrite + minRead, writeMs, writeMs / ((minWrite + minRead) * rtt));
+                (unsigned long long)writeTx, minWrite + minRead, median(writes), median(writeRatios));
     std::printf("read: %llu transactions (minimum %d), %.2f ms, ratio to bound %.3f\n",
-                (unsigned long long)readTx, minRead, readMs, readMs / (minRead * rtt));
+                (unsigned long long)readTx, minRead, median(reads), median(readRatios));
+    // On a loaded machine a wall time sums every preemption while the bound
+    // takes the median round trip; the mean-based ratio puts both on the
+    // same footing.
+    const double meanRtt = std::accumulate(allRtts.begin(), allRtts.end(), 0.0) / allRtts.size();
+    const double meanWrite = std::accumulate(writes.begin(), writes.end(), 0.0) / writes.size();
+    const double meanRead = std::accumulate(reads.begin(), reads.end(), 0.0) / reads.size();
+    std::printf("mean-based ratios: write %.3f, read %.3f (mean round trip %.3f ms)\n",
+                meanWrite / ((minWrite + minRead) * meanRtt), meanRead / (minRead * meanRtt), meanRtt);
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        std::printf("load average: %s", loadavg.readAll().constData());
     sim.kill();
     sim.waitForFinished();
 

@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <modbus.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -107,6 +108,9 @@ void ZvSimServer::run()
         if (FD_ISSET(m_listenFd, &readable)) {
             const int fd = accept(m_listenFd, nullptr, nullptr);
             if (fd >= 0 && fd < FD_SETSIZE) {
+                // Answers go out whole and at once, as a module's do.
+                const int one = 1;
+                setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
                 clients[fd] = 0;
                 if (m_trace)
                     m_output(QStringLiteral("connect %1").arg(port()));
@@ -153,7 +157,13 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
         std::this_thread::sleep_for(std::chrono::milliseconds(spec.latencyMs));
 
     const int function = query[Header];
-    QString trace = QStringLiteral("tx %1 fc=%2").arg(port()).arg(function);
+    // Formatting costs time; only when asked for.
+    QString traceLine;
+    QString *trace = nullptr;
+    if (m_trace) {
+        traceLine = QStringLiteral("tx %1 fc=%2").arg(port()).arg(function);
+        trace = &traceLine;
+    }
     bool reply = true;
     int shortCount = 0;
     if (function == MODBUS_FC_WRITE_AND_READ_REGISTERS) {
@@ -163,18 +173,20 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
     } else if (function == MODBUS_FC_READ_INPUT_REGISTERS && length >= Header + 5) {
         const int address = be16(query + Header + 1);
         const int count = be16(query + Header + 3);
-        trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
+        if (trace)
+            *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
         m_map->tab_input_registers[ZvProto::ErrorRegister - 1] = m_module->lastError();
         m_map->tab_input_registers[ZvProto::StatusRegister - 1] = m_module->liveBit() ? 1 : 0;
         if (spec.shortRead && count > 1 && address + count <= InputCount) {
             shortCount = count;
             reply = false;
-            trace += QStringLiteral(" short");
+            if (trace)
+                *trace += QStringLiteral(" short");
         }
     }
     // Trace first: whoever sees the answer can already read the line.
-    if (m_trace)
-        m_output(trace);
+    if (trace)
+        m_output(traceLine);
     if (reply)
         modbus_reply(m_ctx, query, length, m_map);
     else if (shortCount)
@@ -184,7 +196,7 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
 // Function 23: the command window written, the answer window read back in
 // the same transaction. The answer is put in place before the library
 // performs the write and the read.
-bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
+bool ZvSimServer::handleCommand(const quint8 *query, int length, QString *trace)
 {
     if (length < Header + 10) {
         exception(query, 5, trace);
@@ -194,7 +206,8 @@ bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
     const int readCount = be16(query + Header + 3);
     const int writeAddress = be16(query + Header + 5);
     const int writeCount = be16(query + Header + 7);
-    trace += QStringLiteral(" write=%1 read=%2").arg(writeCount).arg(readCount);
+    if (trace)
+        *trace += QStringLiteral(" write=%1 read=%2").arg(writeCount).arg(readCount);
     if (writeAddress != ZvProto::RequestRegister - 1 || writeCount > ZvProto::WindowRegisterCount
         || readAddress != ZvProto::ResponseRegister - 1 || readCount < 1
         || readCount > ZvProto::WindowRegisterCount || length < Header + 10 + 2 * writeCount) {
@@ -211,20 +224,21 @@ bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
         m_module->setLastError(5);
     } else {
         response = m_module->execute(request);
-        trace += QStringLiteral(" cmd=0x%1 seq=%2 len=%3 status=%4")
+        if (trace)
+            *trace += QStringLiteral(" cmd=0x%1 seq=%2 len=%3 status=%4")
                      .arg(request.code, 4, 16, QLatin1Char('0'))
                      .arg(request.sequence)
                      .arg(request.data.size())
                      .arg(response.status);
-        if (response.status == ZvProto::StatusFailed)
-            trace += QStringLiteral(" error=%1").arg(response.errorCode);
+        if (trace && response.status == ZvProto::StatusFailed)
+            *trace += QStringLiteral(" error=%1").arg(response.errorCode);
     }
     ZvProto::bytesToRegisters(response.toBytes(),
                               m_map->tab_registers + (ZvProto::ResponseRegister - 1 - HoldingStart));
     return true;
 }
 
-bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trace)
+bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString *trace)
 {
     if (length < Header + 6) {
         exception(query, 5, trace);
@@ -232,7 +246,8 @@ bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trac
     }
     const int address = be16(query + Header + 1);
     const int count = be16(query + Header + 3);
-    trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
+    if (trace)
+        *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
     if (address != ZvProto::BootRegister - 1 || count != ZvProto::BootRegisterCount
         || length < Header + 6 + 2 * count) {
         exception(query, 7, trace);
@@ -244,17 +259,19 @@ bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trac
         return false;
     }
     m_module->setLastError(0);
-    trace += QStringLiteral(" boot-mode");
+    if (trace)
+        *trace += QStringLiteral(" boot-mode");
     return true;
 }
 
 // The module refuses a write it cannot take with a Modbus exception and
 // leaves the reason in its error register.
-void ZvSimServer::exception(const quint8 *query, quint16 moduleError, QString &trace)
+void ZvSimServer::exception(const quint8 *query, quint16 moduleError, QString *trace)
 {
     m_module->setLastError(moduleError);
     modbus_reply_exception(m_ctx, query, MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
-    trace += QStringLiteral(" exception error=%1").arg(moduleError);
+    if (trace)
+        *trace += QStringLiteral(" exception error=%1").arg(moduleError);
 }
 
 // An answer one register short of what was asked, for testing clients.
