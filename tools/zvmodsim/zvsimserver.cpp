@@ -8,6 +8,7 @@
 #include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,6 +112,10 @@ void ZvSimServer::run()
                 // Answers go out whole and at once, as a module's do.
                 const int one = 1;
                 setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                // A client that stops mid-request is dropped rather than
+                // holding up the module.
+                const timeval limit{1, 0};
+                setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
                 clients[fd] = 0;
                 if (m_trace)
                     m_output(QStringLiteral("connect %1").arg(port()));
@@ -126,7 +131,7 @@ void ZvSimServer::run()
             }
             quint8 query[MODBUS_TCP_MAX_ADU_LENGTH];
             modbus_set_socket(m_ctx, fd);
-            const int length = modbus_receive(m_ctx, query);
+            const int length = receive(fd, query);
             bool keep = length >= 0;
             if (length > 0) {
                 if (m_module->spec().dropAfter >= 0 && it->second >= m_module->spec().dropAfter) {
@@ -147,6 +152,35 @@ void ZvSimServer::run()
             }
         }
     }
+}
+
+// One whole request: the MBAP header, then as many bytes as it announces.
+// Two reads at most where the library's receive takes a select and a read
+// per field group; the simulator should not be the slow end of a benchmark.
+int ZvSimServer::receive(int fd, quint8 *adu)
+{
+    auto readExactly = [fd](quint8 *to, int count) {
+        while (count > 0) {
+            const ssize_t n = ::recv(fd, to, size_t(count), 0);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR)
+                    continue;
+                return false;
+            }
+            to += n;
+            count -= int(n);
+        }
+        return true;
+    };
+    if (!readExactly(adu, Header))
+        return -1;
+    // Protocol 0, and a length that covers the unit identifier and a PDU.
+    const int following = be16(adu + 4);
+    if (be16(adu + 2) != 0 || following < 2 || Header - 1 + following > MODBUS_TCP_MAX_ADU_LENGTH)
+        return -1;
+    if (!readExactly(adu + Header, following - 1))
+        return -1;
+    return Header - 1 + following;
 }
 
 void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactions)

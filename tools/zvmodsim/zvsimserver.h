@@ -30,6 +30,7 @@ public:
 
 private:
     void run();
+    int receive(int fd, quint8 *adu);
     void serve(int fd, const quint8 *query, int length, int &transactions);
     bool handleCommand(const quint8 *query, int length, QString *trace);
     bool handleBootWrite(const quint8 *query, int length, QString *trace);
