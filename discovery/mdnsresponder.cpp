@@ -11,7 +11,11 @@ namespace Mdns {
 
 namespace {
 
-constexpr qint64 RateLimitMs = 1000;
+// RFC 6762 section 6.2 asks for a second between multicasts of a record.
+// Half a second (as avahi-daemon keeps it) still stops floods, and lets a
+// querier that starts just after an announcement, which it missed, have its
+// answer within the second.
+constexpr qint64 RateLimitMs = 500;
 constexpr quint32 LegacyTtl = 10; // RFC 6762 section 6.7
 
 bool contains(const QList<Record> &list, const Record &record)
