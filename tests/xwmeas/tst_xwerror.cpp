@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "xwmeas/stderrors.h"
 #include "xwmeas/xwerror.h"
 
 class TestXwError : public QObject
@@ -10,6 +11,7 @@ private Q_SLOTS:
     void text_data();
     void text();
     void firstFailureWins();
+    void standardErrors();
 };
 
 void TestXwError::text_data()
@@ -45,6 +47,16 @@ void TestXwError::firstFailureWins()
     XwError cleared = err;
     cleared.clear();
     QCOMPARE(cleared, XwError());
+}
+
+void TestXwError::standardErrors()
+{
+    const XwError err = XwMeas::StdErrors::deviceDisconnected();
+    QCOMPARE(err.code(), -11);
+    QCOMPARE(err.type(), QString("xwmeas"));
+    QCOMPARE(err.text(), QString("Specified device was diconnected"));
+    QCOMPARE(XwMeas::StdErrors::error(-11), err);
+    QVERIFY(XwMeas::StdErrors::error(-12).isSuccess());
 }
 
 QTEST_GUILESS_MAIN(TestXwError)

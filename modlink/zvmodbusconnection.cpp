@@ -1,0 +1,196 @@
+#include "modlink/zvmodbusconnection.h"
+
+#include <QMutexLocker>
+
+#include <modbus.h>
+
+#include "modlink/zverrors.h"
+#include "modlink/zvproto.h"
+
+using XwMeas::ZvErrors;
+
+ZvModbusConnection::ZvModbusConnection()
+    : ZvModbusConnection(ZvLinkKeys::fromSettings())
+{
+}
+
+ZvModbusConnection::ZvModbusConnection(const ZvLinkKeys &keys)
+    : m_keys(keys)
+{
+}
+
+ZvModbusConnection::~ZvModbusConnection()
+{
+    close();
+}
+
+void ZvModbusConnection::closeLocked()
+{
+    if (m_ctx) {
+        modbus_close(m_ctx);
+        modbus_free(m_ctx);
+        m_ctx = nullptr;
+    }
+    m_opened = false;
+    m_lost = false;
+}
+
+void ZvModbusConnection::open(const ZvConnectionParams &params, XwError &err)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_opened || m_ctx)
+        closeLocked();
+
+    const QByteArray node = params.host.toLocal8Bit();
+    const QByteArray service = QByteArray::number(params.port);
+    modbus_t *ctx = modbus_new_tcp_pi(node.constData(), service.constData());
+    if (!ctx) {
+        err += ZvErrors::protocolError(ZvErrors::InvalidConnectionParams);
+        return;
+    }
+    modbus_set_response_timeout(ctx, params.timeoutMs / 1000, (params.timeoutMs % 1000) * 1000);
+    if (modbus_connect(ctx) != 0) {
+        modbus_free(ctx);
+        err += ZvErrors::protocolError(ZvErrors::CannotConnect);
+        return;
+    }
+    m_ctx = ctx;
+    m_host = params.host;
+    m_port = params.port;
+    m_timeoutMs = params.timeoutMs;
+    m_lost = false;
+    m_opened = true;
+}
+
+void ZvModbusConnection::close()
+{
+    QMutexLocker locker(&m_lock);
+    closeLocked();
+}
+
+bool ZvModbusConnection::isOpened() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_opened;
+}
+
+bool ZvModbusConnection::isLost() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_lost;
+}
+
+QString ZvModbusConnection::host() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_host;
+}
+
+quint16 ZvModbusConnection::port() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_port;
+}
+
+quint32 ZvModbusConnection::timeoutMs() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_timeoutMs;
+}
+
+ZvLinkKeys ZvModbusConnection::linkKeys() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_keys;
+}
+
+void ZvModbusConnection::setLinkKeys(const ZvLinkKeys &keys)
+{
+    QMutexLocker locker(&m_lock);
+    m_keys = keys;
+}
+
+// Called with the lock held. Replaces the caller's error only for a link that
+// is closed or lost; otherwise leaves it as it was.
+bool ZvModbusConnection::checkConnection(XwError &err) const
+{
+    if (!m_ctx)
+        err = ZvErrors::protocolError(ZvErrors::NotOpened);
+    else if (m_lost)
+        err = ZvErrors::protocolError(ZvErrors::ConnectionLost);
+    return err.isSuccess();
+}
+
+void ZvModbusConnection::failTransaction(XwError &err)
+{
+    m_lost = true;
+    err = ZvErrors::protocolError(ZvErrors::ConnectionLost);
+}
+
+// One primitive: connection check, the library call under the lock, and the
+// lost mark on any result other than the expected count. True only if a call
+// was made and it failed, which is when the error register is worth asking.
+template<typename Call>
+bool ZvModbusConnection::transact(XwError &err, int expected, Call call)
+{
+    QMutexLocker locker(&m_lock);
+    if (!checkConnection(err))
+        return false;
+    ++m_transactions;
+    if (call(m_ctx) == expected)
+        return false;
+    failTransaction(err);
+    return true;
+}
+
+void ZvModbusConnection::readInputRegisters(int number, int count, quint16 *out, XwError &err)
+{
+    transact(err, count, [&](modbus_t *ctx) { return modbus_read_input_registers(ctx, number - 1, count, out); });
+}
+
+void ZvModbusConnection::writeRegisters(int number, int count, const quint16 *in, XwError &err)
+{
+    transact(err, count, [&](modbus_t *ctx) { return modbus_write_registers(ctx, number - 1, count, in); });
+}
+
+void ZvModbusConnection::writeReadRegisters(int writeNumber, int writeCount, const quint16 *in,
+                                            int readNumber, int readCount, quint16 *out, XwError &err)
+{
+    transact(err, readCount, [&](modbus_t *ctx) {
+        return modbus_write_and_read_registers(ctx, writeNumber - 1, writeCount, in,
+                                               readNumber - 1, readCount, out);
+    });
+}
+
+void ZvModbusConnection::writeRegistersWithStatus(int number, int count, const quint16 *in, XwError &err)
+{
+    if (transact(err, count, [&](modbus_t *ctx) { return modbus_write_registers(ctx, number - 1, count, in); }))
+        queryErrorRegister(err);
+}
+
+void ZvModbusConnection::writeReadRegistersWithStatus(int writeNumber, int writeCount, const quint16 *in,
+                                                      int readNumber, int readCount, quint16 *out,
+                                                      XwError &err)
+{
+    const bool failed = transact(err, readCount, [&](modbus_t *ctx) {
+        return modbus_write_and_read_registers(ctx, writeNumber - 1, writeCount, in,
+                                               readNumber - 1, readCount, out);
+    });
+    if (failed)
+        queryErrorRegister(err);
+}
+
+// After a failed write the module may have left the reason in its error
+// register. The link is already marked lost, but the context is still there,
+// so ask once, bypassing the lost check. A separate transaction: another
+// caller may get in between, which is harmless.
+void ZvModbusConnection::queryErrorRegister(XwError &err)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_ctx)
+        return;
+    quint16 code = 0;
+    ++m_transactions;
+    if (modbus_read_input_registers(m_ctx, ZvProto::ErrorRegister - 1, 1, &code) == 1 && code != 0)
+        err = ZvErrors::deviceError(code);
+}

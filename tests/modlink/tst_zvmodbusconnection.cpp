@@ -1,0 +1,329 @@
+// The Modbus transport against the module simulator over real TCP.
+#include <QTcpServer>
+#include <QtTest>
+
+#include "modlink/zverrors.h"
+#include "modlink/zvlinkkeys.h"
+#include "modlink/zvmodbusconnection.h"
+#include "modlink/zvmoduleinfoblock.h"
+#include "modlink/zvmodulestatus.h"
+#include "modlink/zvproto.h"
+#include "zvsimprocess.h"
+
+using XwMeas::ZvErrors;
+
+namespace {
+
+ZvConnectionParams local(quint16 port, quint32 timeoutMs = 3000)
+{
+    return {QStringLiteral("127.0.0.1"), port, timeoutMs};
+}
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+} // namespace
+
+class TestZvModbusConnection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openAndClose();
+    void openFailures_data();
+    void openFailures();
+    void reopenClosesOldConnectionEvenIfConnectFails();
+    void primitiveOnClosedConnection();
+    void failFastAfterLostTransaction();
+    void shortReadIsLost();
+    void timeoutIsLost();
+    void errorRegisterReplacesError();
+    void errorRegisterZeroKeepsError();
+    void presentErrorSurvives();
+    void registerNumbersAreOneBased();
+    void moduleInfoBlock();
+    void concurrentUsers();
+};
+
+void TestZvModbusConnection::openAndClose()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    QVERIFY(!link.isOpened());
+    link.close(); // never opened: nothing happens
+
+    XwError err;
+    link.open(local(sim.port(), 1500), err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    QVERIFY(link.isOpened());
+    QVERIFY(!link.isLost());
+    QCOMPARE(link.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(link.port(), sim.port());
+    QCOMPARE(link.timeoutMs(), 1500u);
+
+    link.close();
+    QVERIFY(!link.isOpened());
+    quint16 reg = 0;
+    link.readInputRegisters(1, 1, &reg, err);
+    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+}
+
+void TestZvModbusConnection::openFailures_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<int>("code");
+    // The library refuses a node name longer than it can hold.
+    QTest::newRow("invalid parameters") << QString(2000, QLatin1Char('h')) << false
+                                        << int(ZvErrors::InvalidConnectionParams);
+    QTest::newRow("refused") << "127.0.0.1" << false << int(ZvErrors::CannotConnect);
+}
+
+void TestZvModbusConnection::openFailures()
+{
+    QFETCH(QString, host);
+    QFETCH(int, code);
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open({host, closedPort(), 1000}, err);
+    QCOMPARE(err.code(), code);
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+    QVERIFY(!link.isOpened());
+    quint16 reg = 0;
+    XwError after;
+    link.readInputRegisters(1, 1, &reg, after);
+    QCOMPARE(after.code(), int(ZvErrors::NotOpened)); // no context was left behind
+}
+
+void TestZvModbusConnection::reopenClosesOldConnectionEvenIfConnectFails()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    QVERIFY(err.isSuccess());
+    QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "connect "), 1);
+
+    link.open(local(closedPort()), err);
+    QCOMPARE(err.code(), int(ZvErrors::CannotConnect));
+    QVERIFY(!link.isOpened());
+    QList<QByteArray> trace;
+    QTRY_VERIFY((trace += sim.takeTrace(), ZvSimProcess::count(trace, "disconnect ") == 1));
+}
+
+void TestZvModbusConnection::primitiveOnClosedConnection()
+{
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    quint16 regs[2] = {};
+    XwError err;
+    link.writeRegisters(1, 1, regs, err);
+    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+    err.clear();
+    link.writeReadRegistersWithStatus(1, 1, regs, 2, 1, regs + 1, err);
+    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+    QCOMPARE(link.transactionCount(), 0u);
+}
+
+void TestZvModbusConnection::failFastAfterLostTransaction()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,drop-after=1"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    quint16 reg = 0;
+    link.readInputRegisters(1, 1, &reg, err);
+    QVERIFY(err.isSuccess());
+    link.readInputRegisters(1, 1, &reg, err);
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QVERIFY(link.isLost());
+    QVERIFY(link.isOpened()); // lost, not closed
+    const QList<QByteArray> before = sim.takeTrace();
+    QCOMPARE(ZvSimProcess::count(before, "tx "), 1);
+    QCOMPARE(ZvSimProcess::count(before, "drop "), 1);
+
+    // Every further primitive fails at once and sends nothing.
+    const quint64 sent = link.transactionCount();
+    for (int i = 0; i < 3; ++i) {
+        XwError again;
+        link.readInputRegisters(1, 1, &reg, again);
+        QCOMPARE(again.code(), int(ZvErrors::ConnectionLost));
+        link.writeReadRegistersWithStatus(0xFE00, 8, &reg, 0xFE80, 1, &reg, again);
+        QCOMPARE(again.code(), int(ZvErrors::ConnectionLost));
+    }
+    QCOMPARE(link.transactionCount(), sent);
+    QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "tx "), 0);
+
+    // Until it is opened again.
+    err.clear();
+    link.open(local(sim.port()), err);
+    link.readInputRegisters(1, 1, &reg, err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+}
+
+void TestZvModbusConnection::shortReadIsLost()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,short-read"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    quint16 regs[ZvProto::InfoRegisterCount];
+    link.readInputRegisters(1, ZvProto::InfoRegisterCount, regs, err);
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QVERIFY(link.isLost());
+    QCOMPARE(ZvSimProcess::count(sim.takeTrace(), " short"), 1);
+}
+
+void TestZvModbusConnection::timeoutIsLost()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,latency=400"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port(), 100), err);
+    QVERIFY(err.isSuccess());
+    quint16 reg = 0;
+    link.readInputRegisters(1, 1, &reg, err);
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QVERIFY(link.isLost());
+}
+
+// A refused write is explained by the module's error register: here the
+// boot-mode request with a key the module does not know.
+void TestZvModbusConnection::errorRegisterReplacesError()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    ZvLinkKeys keys = ZvLinkKeys::defaults();
+    keys.bootModeKey = QByteArray(8, '\x55');
+    ZvModbusConnection link(keys);
+    XwError err;
+    link.open(local(sim.port()), err);
+    link.requestBootMode(80, err);
+    QCOMPARE(err.type(), QStringLiteral("zv_dev"));
+    QCOMPARE(err.code(), 1);
+    QCOMPARE(err.text(), QStringLiteral("Device error: Invalid control sequence"));
+    QVERIFY(link.isLost());
+    const QList<QByteArray> trace = sim.takeTrace();
+    QCOMPARE(ZvSimProcess::count(trace, "exception error=1"), 1);
+    QCOMPARE(ZvSimProcess::count(trace, "fc=4 addr=97 count=1"), 1);
+
+    // The plain primitive does not ask.
+    link.open(local(sim.port()), err = XwError());
+    link.writeRegisters(ZvProto::BootRegister, 5, QList<quint16>(5, 0).constData(), err);
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "fc=4"), 0);
+}
+
+void TestZvModbusConnection::errorRegisterZeroKeepsError()
+{
+    // Dropped on the write: the follow-up read finds no connection either.
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,drop-after=0"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    link.requestBootMode(80, err);
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+}
+
+void TestZvModbusConnection::presentErrorSurvives()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    const XwError earlier(42, QStringLiteral("test"), QStringLiteral("earlier"));
+    err = earlier;
+    quint16 reg = 0;
+    link.readInputRegisters(1, 1, &reg, err);
+    link.writeRegistersWithStatus(ZvProto::BootRegister, 1, &reg, err);
+    QCOMPARE(err, earlier);
+    QCOMPARE(link.transactionCount(), 0u);
+    QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "tx "), 0);
+
+    // On a closed link the connection check takes precedence.
+    link.close();
+    link.readInputRegisters(1, 1, &reg, err);
+    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+}
+
+void TestZvModbusConnection::registerNumbersAreOneBased()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    quint16 regs[2];
+    link.readInputRegisters(1, 2, regs, err);
+    link.readInputRegisters(98, 1, regs, err);
+    QVERIFY(err.isSuccess());
+    const QList<QByteArray> trace = sim.takeTrace();
+    QCOMPARE(ZvSimProcess::count(trace, "fc=4 addr=0 count=2"), 1);
+    QCOMPARE(ZvSimProcess::count(trace, "fc=4 addr=97 count=1"), 1);
+}
+
+void TestZvModbusConnection::moduleInfoBlock()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,type=4,mod=1,rev=7,sys=1,serial=ZV-12345678901234567890123456789,fw=3.2.1"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    ZvModuleInfoBlock block;
+    QVERIFY(link.readModuleInfoBlock(block, err));
+    QVERIFY(err.isSuccess());
+    QCOMPARE(block.typeCode, quint16(4));
+    QCOMPARE(block.modificationCode, quint16(1));
+    QCOMPARE(block.revision, quint16(7));
+    QCOMPARE(block.systemCode, quint16(1));
+    QCOMPARE(block.serial, QStringLiteral("ZV-12345678901234567890123456789")); // 32 bytes, unterminated
+    QCOMPARE(block.firmwareVersion, QStringLiteral("3.2.1"));
+}
+
+// One link shared by several threads: the lock keeps every transaction whole.
+void TestZvModbusConnection::concurrentUsers()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,serial=SHARED"}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    QAtomicInt failures;
+    QList<QThread *> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.append(QThread::create([&] {
+            for (int i = 0; i < 50; ++i) {
+                XwError e;
+                ZvModuleInfoBlock block;
+                link.readModuleInfoBlock(block, e);
+                QByteArray answer;
+                link.execCommand(ZvProto::ConfigInfo, {}, answer, e);
+                auto status = link.readStatus(e);
+                if (e.isError() || block.serial != QLatin1String("SHARED") || !status)
+                    failures.fetchAndAddRelaxed(1);
+            }
+        }));
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    QCOMPARE(failures.loadRelaxed(), 0);
+    QCOMPARE(link.sequenceNumber(), quint16(200));
+}
+
+QTEST_GUILESS_MAIN(TestZvModbusConnection)
+#include "tst_zvmodbusconnection.moc"

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+// Runs the module simulator for a test: starts it with the given modules,
+// waits until it listens, and collects its per-transaction trace lines.
+class ZvSimProcess
+{
+public:
+    ~ZvSimProcess() { stop(); }
+
+    static QString path()
+    {
+        return QProcessEnvironment::systemEnvironment().value(QStringLiteral("ZV_BIN_DIR"))
+               + QStringLiteral("/zvmodsim");
+    }
+
+    // `modules` are --module values; `extra` further options. Adds --trace.
+    bool start(const QStringList &modules, const QStringList &extra = {})
+    {
+        stop();
+        QStringList args{QStringLiteral("--trace")};
+        for (const QString &module : modules)
+            args << QStringLiteral("--module") << module;
+        args << extra;
+        m_process.start(path(), args);
+        if (!m_process.waitForStarted(10000))
+            return false;
+        m_ports.clear();
+        m_pending.clear();
+        QByteArray buffer;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000) {
+            if (!m_process.waitForReadyRead(100) && m_process.state() != QProcess::Running)
+                return false;
+            buffer += m_process.readAllStandardOutput();
+            while (buffer.contains('\n')) {
+                const qsizetype nl = buffer.indexOf('\n');
+                const QByteArray line = buffer.left(nl);
+                buffer.remove(0, nl + 1);
+                if (line == "ready") {
+                    m_pending = buffer;
+                    return true;
+                }
+                if (line.startsWith("listening "))
+                    m_ports.append(quint16(line.mid(line.indexOf(':') + 1).split(' ').first().toUInt()));
+            }
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    quint16 port(int i = 0) const { return m_ports.value(i); }
+
+    // Trace lines written since the last call. The simulator writes a line
+    // before it answers, so every answered transaction is already there.
+    QList<QByteArray> takeTrace()
+    {
+        while (m_process.waitForReadyRead(30))
+            m_pending += m_process.readAllStandardOutput();
+        m_pending += m_process.readAllStandardOutput();
+        QList<QByteArray> lines = m_pending.split('\n');
+        m_pending = lines.takeLast(); // partial line, if any
+        return lines;
+    }
+
+    // Trace lines of commands, e.g. count(takeTrace(), "cmd=0x1001").
+    static int count(const QList<QByteArray> &lines, const QByteArray &needle)
+    {
+        int n = 0;
+        for (const QByteArray &line : lines)
+            n += line.contains(needle) ? 1 : 0;
+        return n;
+    }
+
+    // The command codes of the trace in order, e.g. {"0x1010", "0x1011", ...}.
+    static QList<QByteArray> commands(const QList<QByteArray> &lines)
+    {
+        QList<QByteArray> codes;
+        for (const QByteArray &line : lines) {
+            const qsizetype at = line.indexOf("cmd=");
+            if (at >= 0)
+                codes.append(line.mid(at + 4, 6));
+        }
+        return codes;
+    }
+
+private:
+    QProcess m_process;
+    QList<quint16> m_ports;
+    QByteArray m_pending;
+};

@@ -1,0 +1,138 @@
+// zvmodsim: simulated modules on Modbus TCP for tests, benchmarks and demos.
+// One process serves any number of modules, each on its own address and
+// port; "listening ADDR:PORT serial=S" is printed for each once all of them
+// accept connections, then "ready".
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <unistd.h>
+
+#include "modlink/zvlinkkeys.h"
+#include "tools/zvmodsim/zvsimserver.h"
+
+namespace {
+
+std::mutex outputLock;
+
+void printLine(const QString &line)
+{
+    const QByteArray text = line.toLocal8Bit() + '\n';
+    std::lock_guard<std::mutex> guard(outputLock);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    std::fflush(stdout);
+}
+
+int usage(const QString &message)
+{
+    std::fprintf(stderr, "zvmodsim: %s\nTry 'zvmodsim --help'.\n", qPrintable(message));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zvmodsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    std::signal(SIGPIPE, SIG_IGN);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated ZV modules on Modbus TCP.\n\n"
+        "MODULE is ADDR:PORT[,option]... (PORT 0: chosen by the system). Options:\n"
+        "  type=N mod=N rev=N sys=N   module codes (default TM-62: 2,0,3,0)\n"
+        "  serial=S fw=V name=N       serial number, firmware version, instance name\n"
+        "Faults:\n"
+        "  latency=MS                 delay before every answer\n"
+        "  drop-after=N               close a connection after N transactions\n"
+        "  fail=CMD:CODE              answer CMD with status 3 and module error CODE\n"
+        "  status=CMD:S               answer CMD with status S\n"
+        "  resp-len=CMD:N             declare N bytes of answer data for CMD\n"
+        "  wrong-echo[=CMD]           echo a wrong sequence number (all commands or CMD)\n"
+        "  corrupt-readback[=flip|short|long]  serve the stored image altered\n"
+        "  frozen-live                the live bit never changes\n"
+        "  short-read                 answer register reads one register short"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),
+                                          QStringLiteral("MODULE"));
+    const QCommandLineOption stateOption(QStringLiteral("state-dir"),
+                                         QStringLiteral("Keep stored images and settings in DIR."),
+                                         QStringLiteral("DIR"));
+    const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Print one line per transaction."));
+    const QCommandLineOption latencyOption(QStringLiteral("latency"),
+                                           QStringLiteral("Default latency of every module, in ms."),
+                                           QStringLiteral("MS"));
+    const QCommandLineOption resetKeyOption(QStringLiteral("reset-key"),
+                                            QStringLiteral("Reset key, 32 hex digits."), QStringLiteral("HEX"));
+    const QCommandLineOption bootKeyOption(QStringLiteral("boot-key"),
+                                           QStringLiteral("Boot-mode key, 16 hex digits."), QStringLiteral("HEX"));
+    parser.addOptions({moduleOption, stateOption, traceOption, latencyOption, resetKeyOption, bootKeyOption});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fputs("zvmodsim 1.0.2\n", stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QStringList modules = parser.values(moduleOption);
+    if (modules.isEmpty())
+        return usage(QStringLiteral("no --module given"));
+
+    ZvLinkKeys keys = ZvLinkKeys::defaults();
+    if (parser.isSet(resetKeyOption)) {
+        keys.resetKey = ZvLinkKeys::parseKey(parser.value(resetKeyOption), ZvLinkKeys::ResetKeySize);
+        if (keys.resetKey.isEmpty())
+            return usage(QStringLiteral("--reset-key needs 32 hex digits"));
+    }
+    if (parser.isSet(bootKeyOption)) {
+        keys.bootModeKey = ZvLinkKeys::parseKey(parser.value(bootKeyOption), ZvLinkKeys::BootModeKeySize);
+        if (keys.bootModeKey.isEmpty())
+            return usage(QStringLiteral("--boot-key needs 16 hex digits"));
+    }
+    int defaultLatency = 0;
+    if (parser.isSet(latencyOption)) {
+        bool ok = false;
+        defaultLatency = parser.value(latencyOption).toInt(&ok);
+        if (!ok || defaultLatency < 0)
+            return usage(QStringLiteral("--latency needs a number of milliseconds"));
+    }
+
+    std::vector<std::unique_ptr<ZvSimServer>> servers;
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        ZvSimModuleSpec spec;
+        spec.latencyMs = defaultLatency;
+        QString error;
+        if (!ZvSimModuleSpec::parse(modules[i], int(i), spec, error))
+            return usage(error);
+        auto module = std::make_unique<ZvSimModule>(spec, keys, parser.value(stateOption));
+        auto server = std::make_unique<ZvSimServer>(std::move(module), parser.isSet(traceOption), printLine);
+        if (!server->listen(error)) {
+            std::fprintf(stderr, "zvmodsim: %s\n", qPrintable(error));
+            return 1;
+        }
+        servers.push_back(std::move(server));
+    }
+    for (const auto &server : servers) {
+        printLine(QStringLiteral("listening %1:%2 serial=%3")
+                      .arg(server->module().spec().address)
+                      .arg(server->port())
+                      .arg(server->module().spec().info.serial));
+        server->start();
+    }
+    printLine(QStringLiteral("ready"));
+    for (;;)
+        pause();
+}

@@ -1,0 +1,343 @@
+#include "tools/zvmodsim/zvsimmodule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "modlink/zvbytes.h"
+#include "modlink/zvcrc32.h"
+#include "modlink/zvproto.h"
+
+namespace {
+
+// Module error codes the firmware answers with.
+enum : quint16 {
+    InvalidControlSequence = 1,
+    InvalidSignature = 2,
+    InvalidWriteSize = 3,
+    InvalidDataSize = 5,
+    InvalidCommandCode = 20,
+    NotSupportedInMode = 22,
+    InvalidPortNumber = 30,
+    ConfigNotStarted = 50,
+    ConfigNotFinished = 51,
+    InvalidConfigId = 52,
+    InvalidBlockNumber = 53,
+    ConfigTooLarge = 54,
+    InvalidConfigCrc = 56,
+};
+
+constexpr int LiveBitPeriodMs = 500;
+
+QByteArray u16Bytes(quint16 v)
+{
+    QByteArray b;
+    ZvBytes::putU16(b, v);
+    return b;
+}
+
+} // namespace
+
+ZvSimModule::ZvSimModule(const ZvSimModuleSpec &spec, const ZvLinkKeys &keys, const QString &stateDir)
+    : m_spec(spec), m_keys(keys), m_stateDir(stateDir)
+{
+    m_clock.start();
+    m_iface.instName = spec.instanceName;
+    m_iface.ipAddr = QHostAddress(spec.address);
+    m_iface.tcpPort = spec.port;
+}
+
+void ZvSimModule::setPort(quint16 port)
+{
+    m_port = port;
+    if (m_iface.tcpPort == 0)
+        m_iface.tcpPort = port;
+    loadState();
+}
+
+bool ZvSimModule::liveBit() const
+{
+    if (m_spec.frozenLive || m_bootMode)
+        return true;
+    return (m_clock.elapsed() / LiveBitPeriodMs) % 2;
+}
+
+ZvCommandResponse ZvSimModule::execute(const ZvCommandRequest &request)
+{
+    ZvCommandResponse response;
+    response.codeEcho = request.code;
+    response.sequenceEcho = request.sequence;
+
+    QByteArray out;
+    quint16 error = 0;
+    if (request.signature != ZvProto::Signature)
+        error = InvalidSignature;
+    else if (m_spec.failWith.contains(request.code))
+        error = m_spec.failWith.value(request.code);
+    else if (m_bootMode && request.code != ZvProto::Reset)
+        error = NotSupportedInMode;
+    else
+        error = run(request, out);
+
+    m_lastError = error;
+    response.status = error ? ZvProto::StatusFailed : ZvProto::StatusDone;
+    response.errorCode = error;
+    response.data = error ? QByteArray() : out;
+    response.dataLength = quint16(response.data.size());
+
+    // Injected faults that bend an otherwise normal answer.
+    if (m_spec.statusFor.contains(request.code))
+        response.status = m_spec.statusFor.value(request.code);
+    if (m_spec.responseLength.contains(request.code)) {
+        const int length = m_spec.responseLength.value(request.code);
+        response.dataLength = quint16(length);
+        response.data = response.data.leftJustified(qMin(length, ZvProto::MaxDataSize), '\0', true);
+    }
+    if (m_spec.wrongEchoAll || m_spec.wrongEcho.contains(request.code))
+        response.sequenceEcho = quint16(request.sequence + 1);
+    return response;
+}
+
+quint16 ZvSimModule::run(const ZvCommandRequest &request, QByteArray &out)
+{
+    const QByteArray &data = request.data;
+    switch (request.code) {
+    case ZvProto::ConfigInfo:
+        return configInfo(out);
+    case ZvProto::ConfigRead:
+        return configRead(data, out);
+    case ZvProto::ConfigWriteStart:
+        return writeStart(out);
+    case ZvProto::ConfigWriteBlock:
+        return writeBlock(data);
+    case ZvProto::ConfigWriteFinish:
+        return writeFinish(data);
+    case ZvProto::ConfigComplete1:
+    case ZvProto::ConfigComplete2:
+        return writeComplete(request.code, data);
+    case ZvProto::IfaceRead:
+        return ifaceRead(data, out);
+    case ZvProto::IfaceWrite:
+        return ifaceWrite(data);
+    case ZvProto::IfaceComplete1:
+    case ZvProto::IfaceComplete2:
+        return ifaceComplete(request.code);
+    case ZvProto::Reset:
+        return reset(data);
+    default:
+        return InvalidCommandCode;
+    }
+}
+
+quint16 ZvSimModule::configInfo(QByteArray &out) const
+{
+    if (!m_hasImage)
+        return 0; // no data: nothing stored
+    quint32 size = quint32(m_image.size());
+    if (m_spec.readback == ZvSimModuleSpec::Readback::Short && size > 0)
+        --size;
+    else if (m_spec.readback == ZvSimModuleSpec::Readback::Long)
+        ++size;
+    ZvBytes::putU32(out, size);
+    ZvBytes::putU32(out, ZvCrc32::of(m_image));
+    ZvBytes::putU16(out, m_writeCounter);
+    out.append(6, '\0');
+    return 0;
+}
+
+quint16 ZvSimModule::configRead(const QByteArray &data, QByteArray &out) const
+{
+    if (data.size() != 8)
+        return InvalidDataSize;
+    const quint32 offset = ZvBytes::u32(data, 0);
+    const quint32 length = ZvBytes::u32(data, 4);
+    if (length > quint32(ZvProto::ReadBlockSize))
+        return InvalidDataSize;
+    QByteArray image = m_image;
+    if (m_spec.readback == ZvSimModuleSpec::Readback::Long)
+        image.append('\0');
+    if (!m_hasImage || offset >= quint32(image.size()))
+        return InvalidBlockNumber;
+    out = image.mid(offset, length);
+    if (m_spec.readback == ZvSimModuleSpec::Readback::Flip && !out.isEmpty())
+        out[0] = char(out.at(0) ^ 0x01);
+    return 0;
+}
+
+quint16 ZvSimModule::writeStart(QByteArray &out)
+{
+    // A new write always abandons an unfinished one.
+    m_writeId = quint16(m_writeId + 1) ? quint16(m_writeId + 1) : 1;
+    m_writeStep = WriteStep::Receiving;
+    m_pending.clear();
+    out = u16Bytes(m_writeId);
+    return 0;
+}
+
+quint16 ZvSimModule::writeBlock(const QByteArray &data)
+{
+    if (data.size() < 8 || data.size() > 8 + ZvProto::WriteBlockSize)
+        return InvalidDataSize;
+    if (m_writeStep != WriteStep::Receiving)
+        return ConfigNotStarted;
+    if (ZvBytes::u16(data, 0) != m_writeId)
+        return InvalidConfigId;
+    // Blocks come in order, each starting where the last ended.
+    if (ZvBytes::u32(data, 4) != quint32(m_pending.size()))
+        return InvalidBlockNumber;
+    if (quint32(m_pending.size() + data.size() - 8) > MaxImageSize)
+        return ConfigTooLarge;
+    m_pending.append(data.mid(8));
+    return 0;
+}
+
+quint16 ZvSimModule::writeFinish(const QByteArray &data)
+{
+    if (data.size() != 12)
+        return InvalidDataSize;
+    if (m_writeStep != WriteStep::Receiving)
+        return ConfigNotStarted;
+    if (ZvBytes::u16(data, 0) != m_writeId)
+        return InvalidConfigId;
+    // Frames travel in whole registers, so a last block of odd length
+    // arrived with one padding byte: the size given here decides.
+    const quint32 size = ZvBytes::u32(data, 4);
+    if (size != quint32(m_pending.size()) && size + 1 != quint32(m_pending.size()))
+        return InvalidWriteSize;
+    m_pending.truncate(size);
+    if (ZvBytes::u32(data, 8) != ZvCrc32::of(m_pending))
+        return InvalidConfigCrc;
+    m_writeStep = WriteStep::Finished;
+    return 0;
+}
+
+quint16 ZvSimModule::writeComplete(quint16 code, const QByteArray &data)
+{
+    if (data.size() != 2)
+        return InvalidDataSize;
+    if (m_writeStep == WriteStep::Idle || m_writeStep == WriteStep::Receiving)
+        return m_writeStep == WriteStep::Idle ? ConfigNotStarted : ConfigNotFinished;
+    if (ZvBytes::u16(data, 0) != m_writeId)
+        return InvalidConfigId;
+    if (code == ZvProto::ConfigComplete1) {
+        if (m_writeStep != WriteStep::Finished)
+            return InvalidControlSequence;
+        m_writeStep = WriteStep::Completing;
+        return 0;
+    }
+    if (m_writeStep != WriteStep::Completing)
+        return InvalidControlSequence;
+    m_image = m_pending;
+    m_hasImage = true;
+    ++m_writeCounter;
+    m_pending.clear();
+    m_writeStep = WriteStep::Idle;
+    saveFile(QStringLiteral(".image"), m_image);
+    return 0;
+}
+
+quint16 ZvSimModule::ifaceRead(const QByteArray &data, QByteArray &out) const
+{
+    if (data.size() != 4)
+        return InvalidDataSize;
+    if (ZvBytes::u32(data, 0) != 1)
+        return InvalidPortNumber;
+    out = m_iface.toImage();
+    return 0;
+}
+
+quint16 ZvSimModule::ifaceWrite(const QByteArray &data)
+{
+    if (data.size() != ZvModuleIfaceSettings::ImageSize)
+        return InvalidDataSize;
+    if (ZvBytes::u32(data, 0) != 1)
+        return InvalidPortNumber;
+    ZvModuleIfaceSettings::fromImage(data, m_pendingIface);
+    m_ifaceStep = IfaceStep::Written;
+    return 0;
+}
+
+quint16 ZvSimModule::ifaceComplete(quint16 code)
+{
+    if (code == ZvProto::IfaceComplete1) {
+        if (m_ifaceStep != IfaceStep::Written)
+            return InvalidControlSequence;
+        m_ifaceStep = IfaceStep::Completing;
+        return 0;
+    }
+    if (m_ifaceStep != IfaceStep::Completing)
+        return InvalidControlSequence;
+    // The simulator keeps listening where it is; only the stored settings change.
+    m_iface = m_pendingIface;
+    m_ifaceStep = IfaceStep::Idle;
+    saveFile(QStringLiteral(".iface"), m_iface.toImage());
+    return 0;
+}
+
+quint16 ZvSimModule::reset(const QByteArray &data)
+{
+    if (data.size() != ZvLinkKeys::ResetKeySize)
+        return InvalidDataSize;
+    if (data != m_keys.resetKey)
+        return InvalidControlSequence;
+    // A restart: unfinished sequences are gone, the application runs again.
+    m_writeStep = WriteStep::Idle;
+    m_pending.clear();
+    m_ifaceStep = IfaceStep::Idle;
+    m_bootMode = false;
+    m_clock.restart();
+    return 0;
+}
+
+quint16 ZvSimModule::bootModeWrite(const QByteArray &frame)
+{
+    if (frame.size() != ZvProto::BootRegisterCount * 2)
+        return InvalidDataSize;
+    if (frame.left(ZvLinkKeys::BootModeKeySize) != m_keys.bootModeKey)
+        return InvalidControlSequence;
+    if (ZvBytes::u16(frame, 8) != ZvProto::BootModeRequest)
+        return InvalidCommandCode;
+    m_bootMode = true;
+    return 0;
+}
+
+QString ZvSimModule::statePath(const QString &suffix) const
+{
+    // The serial names the files; keep it to characters that cannot leave
+    // the state directory or mean anything to a shell.
+    QString name;
+    for (QChar c : m_spec.info.serial)
+        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_')
+                    ? c
+                    : QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("port%1").arg(m_port);
+    return QDir(m_stateDir).filePath(name + suffix);
+}
+
+void ZvSimModule::loadState()
+{
+    if (m_stateDir.isEmpty())
+        return;
+    QFile image(statePath(QStringLiteral(".image")));
+    if (image.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = image.read(MaxImageSize + 1);
+        if (bytes.size() <= qsizetype(MaxImageSize)) {
+            m_image = bytes;
+            m_hasImage = true;
+        }
+    }
+    QFile iface(statePath(QStringLiteral(".iface")));
+    if (iface.open(QIODevice::ReadOnly))
+        ZvModuleIfaceSettings::fromImage(iface.read(ZvModuleIfaceSettings::ImageSize), m_iface);
+}
+
+void ZvSimModule::saveFile(const QString &suffix, const QByteArray &bytes) const
+{
+    if (m_stateDir.isEmpty())
+        return;
+    QDir().mkpath(m_stateDir);
+    QSaveFile file(statePath(suffix));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qWarning("zvmodsim: cannot save %s", qPrintable(file.fileName()));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include "modlink/zvcommandrequest.h"
+#include "modlink/zvcommandresponse.h"
+#include "modlink/zvlinkkeys.h"
+#include "modlink/zvmoduleifacesettings.h"
+#include "tools/zvmodsim/zvsimmodulespec.h"
+
+// What a module's firmware does with the commands it receives, apart from
+// the Modbus transport: the configuration write sequence with its checks,
+// the stored image served back in blocks, interface settings, reset and
+// boot mode. The stored image is opaque bytes here; only its size and CRC
+// are checked. With a state directory the stored image and the interface
+// settings survive a restart of the simulator.
+class ZvSimModule
+{
+public:
+    static constexpr quint32 MaxImageSize = 0x10000;
+
+    ZvSimModule(const ZvSimModuleSpec &spec, const ZvLinkKeys &keys, const QString &stateDir);
+
+    const ZvSimModuleSpec &spec() const { return m_spec; }
+    // Called once the listening port is known (it may have been chosen by the OS).
+    void setPort(quint16 port);
+    quint16 port() const { return m_port; }
+
+    ZvCommandResponse execute(const ZvCommandRequest &request);
+    // A write to the boot-mode registers: 0 if accepted, else the module
+    // error code that goes to the error register.
+    quint16 bootModeWrite(const QByteArray &frame);
+
+    bool liveBit() const;
+    bool inBootMode() const { return m_bootMode; }
+    quint16 lastError() const { return m_lastError; }
+    void setLastError(quint16 code) { m_lastError = code; }
+
+private:
+    quint16 run(const ZvCommandRequest &request, QByteArray &out);
+    quint16 configInfo(QByteArray &out) const;
+    quint16 configRead(const QByteArray &data, QByteArray &out) const;
+    quint16 writeStart(QByteArray &out);
+    quint16 writeBlock(const QByteArray &data);
+    quint16 writeFinish(const QByteArray &data);
+    quint16 writeComplete(quint16 code, const QByteArray &data);
+    quint16 ifaceRead(const QByteArray &data, QByteArray &out) const;
+    quint16 ifaceWrite(const QByteArray &data);
+    quint16 ifaceComplete(quint16 code);
+    quint16 reset(const QByteArray &data);
+
+    QString statePath(const QString &suffix) const;
+    void loadState();
+    void saveFile(const QString &suffix, const QByteArray &bytes) const;
+
+    enum class WriteStep { Idle, Receiving, Finished, Completing };
+    enum class IfaceStep { Idle, Written, Completing };
+
+    ZvSimModuleSpec m_spec;
+    ZvLinkKeys m_keys;
+    QString m_stateDir;
+    quint16 m_port = 0;
+
+    QByteArray m_image;
+    bool m_hasImage = false;
+    quint16 m_writeCounter = 0;
+
+    WriteStep m_writeStep = WriteStep::Idle;
+    quint16 m_writeId = 0;
+    QByteArray m_pending;
+
+    ZvModuleIfaceSettings m_iface;
+    ZvModuleIfaceSettings m_pendingIface;
+    IfaceStep m_ifaceStep = IfaceStep::Idle;
+
+    bool m_bootMode = false;
+    quint16 m_lastError = 0;
+    QElapsedTimer m_clock;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "modlink/zvmoduleinfoblock.h"
+
+// One simulated module as given on the command line:
+//   ADDR:PORT[,key=value|flag]...
+// Identity: type, mod, rev, sys, serial, fw, name.
+// Faults: latency=MS, drop-after=N, fail=CMD:CODE, status=CMD:S,
+//   wrong-echo[=CMD], resp-len=CMD:N, corrupt-readback[=flip|short|long],
+//   frozen-live, short-read.
+// CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
+// optional means every command.
+class ZvSimModuleSpec
+{
+public:
+    enum class Readback { Intact, Flip, Short, Long };
+
+    QString address = QStringLiteral("127.0.0.1");
+    quint16 port = 0;
+    ZvModuleInfoBlock info;
+    QString instanceName;
+
+    int latencyMs = 0;
+    int dropAfter = -1;                 // transactions per connection; -1: never
+    QHash<quint16, quint16> failWith;   // command -> module error code
+    QHash<quint16, quint16> statusFor;  // command -> status answered
+    QHash<quint16, int> responseLength; // command -> declared data length
+    bool wrongEchoAll = false;
+    QList<quint16> wrongEcho;
+    Readback readback = Readback::Intact;
+    bool frozenLive = false;
+    bool shortRead = false;
+
+    // False with a message in `error` for a malformed spec.
+    static bool parse(const QString &text, int index, ZvSimModuleSpec &spec, QString &error);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "xwmeas/zvconfigitem.h"
+
+namespace XwMeas {
+
+// The "Acq" section
+class ZvAcqConfig : public ZvConfigItem
+{
+    Q_OBJECT
+
+public:
+    using ZvConfigItem::ZvConfigItem;
+
+    void saveConfig(QJsonObject &json) const override;
+    void loadConfig(const QJsonObject &json) override;
+};
+
+} // namespace XwMeas
