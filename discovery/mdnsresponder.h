@@ -80,6 +80,7 @@ private:
     QPointer<Server> m_server;
     QList<Entry> m_entries;
     bool m_stopped = false;
+    int m_pendingAnswers = 0;
     QHash<QByteArray, qint64> m_lastMulticast; // rateKey -> clock ms
     QElapsedTimer m_clock;
 };
