@@ -1,0 +1,306 @@
+#include "app/mainwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "app/mainwindowform.h"
+#include "app/qtranslationswitch.h"
+#include "app/zvconfigstorage.h"
+#include "app/zvdevicesselectiondialog.h"
+#include "devops/hlbgtasklauncher.h"
+#include "devops/hldevicesmonitor.h"
+#include "devops/hlerrorindication.h"
+#include "devops/hlerrormsgboxindicator.h"
+#include "devops/hlopprogressindication.h"
+#include "devops/zvdevicesconctrl.h"
+#include "discovery/netautodiscoveryserver.h"
+#include "discovery/netautodiscoveryserverlist.h"
+#include "discovery/zvdeviceresolver.h"
+#include "editors/zvacqchannelsconfigwidget.h"
+#include "editors/zvdevicefilterbox.h"
+#include "editors/zvdevicesconfigtreewidget.h"
+#include "editors/zvdevicesconstatuswidget.h"
+#include "editors/zvdinchannelsconfigwidget.h"
+#include "editors/zvdoutchannelsconfigwidget.h"
+#include "editors/zveventsconfigwidget.h"
+#include "editors/zvmeasconfigwidget.h"
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlconfigmodificationtracker.h"
+#include "uikit/hlmainwindowtracker.h"
+#include "uikit/hluistatewidgetsettings.h"
+
+static void initResources()
+{
+    // The icons live in the static app library; pull them into the binary.
+    Q_INIT_RESOURCE(zvconfigurator);
+}
+
+static const char groupName[] = "ZvConfigurator";
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<MainWindowForm>())
+    , m_storage(std::make_unique<ZvConfigStorage>())
+    , m_conCtrl(new ZvDevicesConCtrl(this))
+{
+    initResources();
+    m_ui->setupUi(this);
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ")
+                   + QCoreApplication::applicationVersion());
+
+    m_worker.setObjectName(QStringLiteral("ZvDiscoveryWorker"));
+    m_worker.start(QThread::LowPriority);
+
+    m_discovery.reset(new XwMeas::NetAutodiscoveryServer);
+    for (const XwMeas::NetAutodiscoveryServiceType *type : XwMeas::ZvDeviceResolver::instance()->serviceTypes())
+        m_discovery->addServiceType(type);
+    XwMeas::NetAutodiscoveryServerList::instance()->addServer(m_discovery);
+    m_discovery->moveToThread(&m_worker);
+
+    HLDevicesMonitor::instance()->start();
+    HLMainWindowTracker::instance()->push(this);
+    new HLErrorMsgBoxIndicator({HLErrorIndication::instance()}, this);
+    HLOpProgressIndication::instance()->setEnabled(true);
+
+    setupTranslations();
+
+    m_storage->restoreLast();
+    HLConfigModificationTracker::instance()->clear();
+    HLConfigModificationTracker::instance()->setConfig(m_storage->config());
+
+    HLConfigDevicesCtl *devicesCtl = m_storage->config()->devicesCtl();
+    m_filterBox = new ZvDeviceFilterBox(this);
+    m_filterBox->setObjectName(QStringLiteral("deviceFilterBox"));
+    m_filterBox->setDevicesCtl(devicesCtl);
+    m_ui->devices->setDevicesCtl(devicesCtl);
+    m_ui->channels->setConfig(m_storage->config(), m_filterBox->selection());
+    m_ui->meas->setConfig(m_storage->config(), m_filterBox->selection());
+    m_ui->din->setConfig(m_storage->config(), m_filterBox->selection());
+    m_ui->events->setConfig(m_storage->config(), m_filterBox->selection());
+    m_ui->dout->setConfig(m_storage->config(), m_filterBox->selection());
+    m_conCtrl->setDevicesCtl(devicesCtl);
+
+    restoreWindowState();
+    fillToolBar();
+
+    connect(m_conCtrl, &ZvDevicesConCtrl::devConStateChanged, this, &MainWindow::updateActionsState);
+    connect(m_ui->actionConfigNew, &QAction::triggered, m_storage.get(), &ZvConfigStorage::createNew);
+    connect(m_ui->actionConfigLoad, &QAction::triggered, m_storage.get(), &ZvConfigStorage::loadFromFile);
+    connect(m_ui->actionConfigSave, &QAction::triggered, m_storage.get(), &ZvConfigStorage::saveToFile);
+    connect(m_ui->actionReadAllDevsConfig, &QAction::triggered, this, &MainWindow::readAllModulesCfg);
+    connect(m_ui->actionWriteAllDevsConfig, &QAction::triggered, this, &MainWindow::writeAllModulesCfg);
+    connect(m_ui->actionReadModulesConfig, &QAction::triggered, this, &MainWindow::readSelModulesCfg);
+    connect(m_ui->actionWriteModulesConfig, &QAction::triggered, this, &MainWindow::writeSelModulesCfg);
+    connect(m_ui->actionResetModules, &QAction::triggered, this, &MainWindow::resetModules);
+    connect(m_ui->actionFirmwareUpdate, &QAction::triggered, this, &MainWindow::firmwareUpdate);
+    connect(m_ui->actionWriteFirmwareFromFile, &QAction::triggered, this, &MainWindow::firmwareWriteFromFile);
+    updateActionsState();
+}
+
+MainWindow::~MainWindow()
+{
+    // A window destroyed without being closed must still not leave the
+    // worker thread running under a destroyed QThread.
+    if (m_worker.isRunning()) {
+        m_worker.quit();
+        m_worker.wait();
+    }
+    HLMainWindowTracker::instance()->pop(this);
+}
+
+void MainWindow::setupTranslations()
+{
+    QTranslationSwitch *sw = QTranslationSwitch::instance();
+    sw->setTranslationsDir(QStringLiteral("translations"));
+    for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvconfigurator"})
+        sw->addTranslationFile(QLatin1String(name));
+    m_ui->menuLanguage->addActions(sw->actions());
+    sw->setLanguage(HLUiStateWidgetSettings(QLatin1String(groupName)).value(QStringLiteral("Language")).toString());
+}
+
+void MainWindow::fillToolBar()
+{
+    QToolBar *bar = m_ui->toolBar;
+    bar->addAction(m_ui->actionConfigNew);
+    bar->addAction(m_ui->actionConfigLoad);
+    bar->addAction(m_ui->actionConfigSave);
+    bar->addSeparator();
+    bar->addAction(m_conCtrl->openAction());
+    bar->addAction(m_conCtrl->closeAction());
+    bar->addAction(m_conCtrl->browseAction());
+    bar->addSeparator();
+    bar->addAction(m_ui->actionReadAllDevsConfig);
+    bar->addAction(m_ui->actionWriteAllDevsConfig);
+    bar->addAction(m_ui->actionFirmwareUpdate);
+    bar->addSeparator();
+    bar->addWidget(m_filterBox);
+    bar->addSeparator();
+
+    m_ui->menuConnection->addAction(m_conCtrl->openAction());
+    m_ui->menuConnection->addAction(m_conCtrl->closeAction());
+    m_ui->menuConnection->addAction(m_conCtrl->browseAction());
+
+    m_statusWidget = new ZvDevicesConStatusWidget(this);
+    m_statusWidget->setObjectName(QStringLiteral("devicesConStatusWidget"));
+    m_statusWidget->setConCtrl(m_conCtrl);
+    bar->addWidget(m_statusWidget);
+}
+
+void MainWindow::restoreWindowState()
+{
+    const HLUiStateWidgetSettings s{QLatin1String(groupName)};
+    QSize size = s.value(QStringLiteral("WinSize")).toSize();
+    if (!size.isValid() || size.isEmpty())
+        size = QSize(800, 600);
+    const QVariant pos = s.value(QStringLiteral("WinPos"));
+    resize(size);
+    move(pos.canConvert<QPoint>() && pos.metaType().id() == QMetaType::QPoint ? pos.toPoint() : QPoint(100, 100));
+
+    if (s.contains(QStringLiteral("WinState"))) {
+        restoreState(s.value(QStringLiteral("WinState")).toByteArray());
+        if (s.value(QStringLiteral("WinMaximized"), false).toBool())
+            setWindowState(Qt::WindowMaximized);
+        else if (s.value(QStringLiteral("WinFullScreen"), false).toBool())
+            setWindowState(Qt::WindowFullScreen);
+        else
+            setWindowState(Qt::WindowNoState);
+    } else {
+        setWindowState(Qt::WindowMaximized);
+    }
+
+    bool ok = false;
+    const int page = s.value(QStringLiteral("PageNum"), 0).toInt(&ok);
+    m_ui->tabs->setCurrentIndex(ok && page >= 0 && page < m_ui->tabs->count() ? page : 0);
+    m_filterBox->restoreState(s);
+}
+
+void MainWindow::saveWindowState()
+{
+    HLUiStateWidgetSettings s{QLatin1String(groupName)};
+    s.setValue(QStringLiteral("Language"), QTranslationSwitch::instance()->language());
+    if (isVisible() && !isMinimized()) {
+        s.setValue(QStringLiteral("WinState"), saveState());
+        s.setValue(QStringLiteral("WinSize"), size());
+        s.setValue(QStringLiteral("WinPos"), pos());
+        s.setValue(QStringLiteral("WinMaximized"), isMaximized());
+        s.setValue(QStringLiteral("WinFullScreen"), isFullScreen());
+    }
+    s.setValue(QStringLiteral("PageNum"), m_ui->tabs->currentIndex());
+    m_filterBox->saveState(s);
+    s.sync();
+}
+
+QList<QAction *> MainWindow::moduleActions() const
+{
+    return {m_ui->actionReadAllDevsConfig, m_ui->actionWriteAllDevsConfig, m_ui->actionReadModulesConfig,
+            m_ui->actionWriteModulesConfig, m_ui->actionFirmwareUpdate, m_ui->actionWriteFirmwareFromFile,
+            m_ui->actionResetModules};
+}
+
+void MainWindow::updateActionsState()
+{
+    const bool some = !m_conCtrl->connectedDevices().isEmpty();
+    for (QAction *action : moduleActions())
+        action->setEnabled(some);
+}
+
+QList<HLConfigDevice *> MainWindow::allDevices() const
+{
+    return m_storage->config()->devicesCtl()->devices();
+}
+
+QList<HLConfigDevice *> MainWindow::selectDevices()
+{
+    ZvDevicesSelectionDialog dialog(this, m_storage->config()->devicesCtl());
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedDevices();
+}
+
+void MainWindow::readAllModulesCfg()
+{
+    XwError err;
+    m_conCtrl->devsReadCfg(allDevices(), err);
+}
+
+void MainWindow::writeAllModulesCfg()
+{
+    XwError err;
+    m_conCtrl->devsWriteCfg(allDevices(), err);
+}
+
+void MainWindow::readSelModulesCfg()
+{
+    const QList<HLConfigDevice *> devs = selectDevices();
+    XwError err;
+    if (!devs.isEmpty())
+        m_conCtrl->devsReadCfg(devs, err);
+}
+
+void MainWindow::writeSelModulesCfg()
+{
+    const QList<HLConfigDevice *> devs = selectDevices();
+    XwError err;
+    if (!devs.isEmpty())
+        m_conCtrl->devsWriteCfg(devs, err);
+}
+
+void MainWindow::resetModules()
+{
+    const QList<HLConfigDevice *> devs = selectDevices();
+    XwError err;
+    if (!devs.isEmpty())
+        m_conCtrl->devsReset(devs, err);
+}
+
+void MainWindow::firmwareUpdate()
+{
+}
+
+void MainWindow::firmwareWriteFromFile()
+{
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        m_conCtrl->retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    shutDown();
+    event->accept();
+}
+
+void MainWindow::shutDown()
+{
+    // Runs once: the helpers it stops are process-wide.
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+
+    m_storage->saveLast();
+    saveWindowState();
+    XwMeas::NetAutodiscoveryServerList::instance()->stop();
+    m_conCtrl->allDevsCloseConnection();
+    HLBgTaskLauncher::instance()->stopAll();
+    HLDevicesMonitor::instance()->stop();
+    // Keep the loop turning so that queued task-finished signals arrive.
+    while (HLBgTaskLauncher::instance()->isAnyThreadRunning()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        QThread::msleep(10);
+    }
+    // Queued behind the discovery stop, so the server sees that first.
+    QThread *worker = &m_worker;
+    QMetaObject::invokeMethod(m_discovery.data(), [worker] { worker->quit(); }, Qt::QueuedConnection);
+    m_worker.wait();
+}

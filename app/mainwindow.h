@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSharedPointer>
+#include <QThread>
+#include <memory>
+
+class MainWindowForm;
+class ZvConfigStorage;
+class ZvDeviceFilterBox;
+class ZvDevicesConCtrl;
+class ZvDevicesConStatusWidget;
+namespace XwMeas {
+class NetAutodiscoveryServer;
+}
+
+// The application's one window: the configuration's editor tabs, the module
+// commands, and the start-up and shut-down of the background machinery.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    MainWindowForm *form() const { return m_ui.get(); }
+    ZvConfigStorage *storage() const { return m_storage.get(); }
+    ZvDevicesConCtrl *conCtrl() const { return m_conCtrl; }
+    ZvDeviceFilterBox *filterBox() const { return m_filterBox; }
+    ZvDevicesConStatusWidget *statusWidget() const { return m_statusWidget; }
+
+    // The seven actions that need a connected module.
+    QList<QAction *> moduleActions() const;
+
+public Q_SLOTS:
+    void updateActionsState();
+    void writeAllModulesCfg();
+    void writeSelModulesCfg();
+    void readAllModulesCfg();
+    void readSelModulesCfg();
+    void firmwareUpdate();
+    void firmwareWriteFromFile();
+    void resetModules();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupTranslations();
+    void restoreWindowState();
+    void saveWindowState();
+    void fillToolBar();
+    void shutDown();
+    QList<class HLConfigDevice *> allDevices() const;
+    QList<HLConfigDevice *> selectDevices();
+
+    std::unique_ptr<MainWindowForm> m_ui;
+    std::unique_ptr<ZvConfigStorage> m_storage;
+    ZvDevicesConCtrl *m_conCtrl;
+    QThread m_worker;
+    QSharedPointer<XwMeas::NetAutodiscoveryServer> m_discovery;
+    ZvDeviceFilterBox *m_filterBox = nullptr;
+    ZvDevicesConStatusWidget *m_statusWidget = nullptr;
+    bool m_shutDown = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class HLConfig;
+
+// Connects the configuration document to the user's .zvcfg files and keeps
+// the working configuration in the settings between runs.
+class ZvConfigStorage : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ZvConfigStorage(QObject *parent = nullptr);
+
+    HLConfig *config() const { return m_config; }
+
+    // Start-up: the document from "LastConfig"; any failure leaves it empty.
+    void restoreLast();
+    // Close: the document into "LastConfig".
+    void saveLast();
+
+    // ".zvcfg" is appended unless the path already ends with it exactly.
+    static QString withExtension(const QString &path);
+    static QString fileFilter();
+
+public Q_SLOTS:
+    void createNew();
+    void saveToFile();
+    void loadFromFile();
+
+private:
+    HLConfig *m_config;
+};

@@ -1,0 +1,34 @@
+#include "discovery/netautodiscoveryserverlist.h"
+
+#include "discovery/netautodiscoveryserver.h"
+
+namespace XwMeas {
+
+NetAutodiscoveryServerList::NetAutodiscoveryServerList() = default;
+
+NetAutodiscoveryServerList *NetAutodiscoveryServerList::instance()
+{
+    static NetAutodiscoveryServerList *list = new NetAutodiscoveryServerList;
+    return list;
+}
+
+void NetAutodiscoveryServerList::addServer(QSharedPointer<NetAutodiscoveryServer> server)
+{
+    if (!server || m_servers.contains(server))
+        return;
+    m_servers.append(server);
+    connect(this, &NetAutodiscoveryServerList::restartRequested, server.data(), &NetAutodiscoveryServer::restart);
+    connect(this, &NetAutodiscoveryServerList::stopRequested, server.data(), &NetAutodiscoveryServer::stop);
+}
+
+void NetAutodiscoveryServerList::restart()
+{
+    emit restartRequested();
+}
+
+void NetAutodiscoveryServerList::stop()
+{
+    emit stopRequested();
+}
+
+} // namespace XwMeas

@@ -1,0 +1,74 @@
+#include "editors/zvdevicesconstatuswidget.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "devops/zvdevicesconctrl.h"
+#include "uikit/qledindicator.h"
+
+ZvDevicesConStatusWidget::ZvDevicesConStatusWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_label(new QLabel(this))
+    , m_led(new QLedIndicator(24, this))
+{
+    setFixedSize(146, 26);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->addWidget(m_label);
+    layout->addWidget(m_led);
+    m_led->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_led->setFocusPolicy(Qt::NoFocus);
+    m_label->setText(tr("Connection Status"));
+    updateDevsStatus();
+}
+
+void ZvDevicesConStatusWidget::setConCtrl(ZvDevicesConCtrl *conCtrl)
+{
+    if (m_conCtrl)
+        disconnect(m_conCtrl, nullptr, this, nullptr);
+    m_conCtrl = conCtrl;
+    if (m_conCtrl) {
+        connect(m_conCtrl, &ZvDevicesConCtrl::devConStateChanged, this, &ZvDevicesConStatusWidget::updateDevsStatus);
+        connect(m_conCtrl, &ZvDevicesConCtrl::devConTrackActiveChanged, this, &ZvDevicesConStatusWidget::updateDevsStatus);
+    }
+    updateDevsStatus();
+}
+
+void ZvDevicesConStatusWidget::updateDevsStatus()
+{
+    const qsizetype connected = m_conCtrl ? m_conCtrl->connectedDevices().size() : 0;
+    const qsizetype progress = m_conCtrl ? m_conCtrl->inProgressDevices().size() : 0;
+    const qsizetype errors = m_conCtrl ? m_conCtrl->errorDevices().size() : 0;
+    const qsizetype disconnected = m_conCtrl ? m_conCtrl->disconnectedDevices().size() : 0;
+
+    QColor bright(169, 169, 169), dark(100, 100, 100);
+    if (errors > 0) {
+        bright = QColor(255, 0, 0);
+        dark = QColor(192, 0, 0);
+    } else if (progress > 0) {
+        bright = QColor(0, 0, 255);
+        dark = QColor(0, 0, 192);
+    } else if (disconnected == 0 && connected > 0) {
+        bright = QColor(0, 255, 0);
+        dark = QColor(0, 192, 0);
+    } else if (connected > 0) {
+        bright = QColor(0, 0, 255);
+        dark = QColor(0, 0, 192);
+    }
+    m_led->setOnColor1(bright);
+    m_led->setOnColor2(dark);
+    m_led->setChecked(m_conCtrl && m_conCtrl->isActive());
+    m_led->setToolTip(QStringLiteral("%1\n%2\n%3\n%4")
+                          .arg(tr("Connected: %1").arg(connected), tr("Connection progress: %1").arg(progress),
+                               tr("Errors: %1").arg(errors), tr("Disconnected: %1").arg(disconnected)));
+}
+
+void ZvDevicesConStatusWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_label->setText(tr("Connection Status"));
+        updateDevsStatus();
+    }
+    QWidget::changeEvent(event);
+}

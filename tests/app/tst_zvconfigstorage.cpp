@@ -1,0 +1,114 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/zvconfigstorage.h"
+#include "appfixture.h"
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "uikit/hluistatewidgetsettings.h"
+
+using namespace AppFixture;
+
+class TestZvConfigStorage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setIdentity();
+    }
+
+    void init()
+    {
+        clearUiState();
+    }
+
+    void extension_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("other extension") << "/tmp/a.json" << "/tmp/a.json.zvcfg";
+        QTest::newRow("right extension") << "/tmp/b.zvcfg" << "/tmp/b.zvcfg";
+        QTest::newRow("case differs") << "/tmp/c.ZVCFG" << "/tmp/c.ZVCFG.zvcfg";
+        QTest::newRow("none") << "/tmp/d" << "/tmp/d.zvcfg";
+    }
+
+    void extension()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(ZvConfigStorage::withExtension(chosen), written);
+    }
+
+    void filter()
+    {
+        QCOMPARE(ZvConfigStorage::fileFilter(), QStringLiteral("Configuration (*.zvcfg)"));
+    }
+
+    void restoreLast_data()
+    {
+        QTest::addColumn<QVariant>("lastConfig");
+        QTest::newRow("missing") << QVariant();
+        QTest::newRow("empty") << QVariant(QByteArray());
+        QTest::newRow("not json") << QVariant(QByteArray("\x01\x02garbage{", 10));
+        QTest::newRow("json array") << QVariant(QByteArray("[1,2]"));
+        QTest::newRow("object") << QVariant(QByteArray("{}"));
+    }
+
+    void restoreLast()
+    {
+        QFETCH(QVariant, lastConfig);
+        if (lastConfig.isValid())
+            HLUiStateWidgetSettings(QStringLiteral("ZvConfigStorage")).setValue(QStringLiteral("LastConfig"), lastConfig);
+        ZvConfigStorage storage;
+        storage.restoreLast();
+        QVERIFY(storage.config()->devicesCtl()->devices().isEmpty());
+    }
+
+    void saveLastStoresCompactJson()
+    {
+        ZvConfigStorage storage;
+        storage.saveLast();
+        const QByteArray data = stored(QStringLiteral("ZvConfigStorage/LastConfig")).toByteArray();
+        QVERIFY(!data.isEmpty());
+        QVERIFY(!data.contains('\n'));
+        XwError err;
+        storage.config()->loadFromBytes(data, err);
+        QVERIFY(err.isSuccess());
+    }
+
+    void fileErrors()
+    {
+        QTemporaryDir dir;
+        HLConfig config;
+        XwError err;
+        config.loadFromFile(dir.filePath(QStringLiteral("missing.zvcfg")), err);
+        QCOMPARE(err.code(), -200);
+        QCOMPARE(err.type(), QStringLiteral("HL"));
+        QVERIFY(err.text().contains(QStringLiteral("missing.zvcfg")));
+
+        // The first error wins: later steps do nothing.
+        config.saveToFile(dir.filePath(QStringLiteral("x.zvcfg")), err);
+        QCOMPARE(err.code(), -200);
+
+        err.clear();
+        config.saveToFile(dir.filePath(QStringLiteral("sub/dir/y.zvcfg")), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("sub/dir/y.zvcfg"))));
+
+        QFile bad(dir.filePath(QStringLiteral("bad.zvcfg")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not json");
+        bad.close();
+        config.loadFromFile(bad.fileName(), err);
+        QCOMPARE(err.code(), -12);
+
+        err.clear();
+        // A directory cannot be created as a file.
+        config.saveToFile(dir.path(), err);
+        QCOMPARE(err.code(), -201);
+    }
+};
+
+QTEST_MAIN(TestZvConfigStorage)
+#include "tst_zvconfigstorage.moc"
