@@ -71,7 +71,8 @@ bool FwMetaParser::gather(const unsigned char *&p, const unsigned char *end, siz
 {
     const unsigned char *from = p;
     const size_t n = take(p, end, need - m_bufLen);
-    std::memcpy(m_buf + m_bufLen, from, n);
+    if (n > 0)
+        std::memcpy(m_buf + m_bufLen, from, n);
     m_bufLen += n;
     return m_bufLen == need;
 }

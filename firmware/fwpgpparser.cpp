@@ -78,7 +78,8 @@ int FwPgpParser::gather(const unsigned char *&p, const unsigned char *end, size_
         return -1;
     const unsigned char *from = p;
     const size_t n = take(p, end, missing);
-    std::memcpy(m_buf + m_bufLen, from, n);
+    if (n > 0)
+        std::memcpy(m_buf + m_bufLen, from, n);
     m_bufLen += n;
     return m_bufLen == need ? 1 : 0;
 }

@@ -10,6 +10,8 @@
 #include "modlink/zvmoduleinfoblock.h"
 #include "modlink/zvmodulestatus.h"
 #include "modlink/zvproto.h"
+#include "xwmeas/zvmoduleinfo.h"
+#include "xwmeas/zvmoduletypes.h"
 
 using XwMeas::ZvErrors;
 
@@ -26,8 +28,7 @@ QByteArray u16Data(quint16 v)
 
 void ZvModbusConnection::execCommand(quint16 code, const QByteArray &data, QByteArray &respData, XwError &err)
 {
-    // A command after a failure sends nothing and leaves the first error in
-    // place (the transport's connection check would replace it with -5).
+    // A command after a failure sends nothing and uses no sequence number.
     if (err.isError())
         return;
     if (data.size() > ZvProto::MaxDataSize) {
@@ -72,6 +73,16 @@ bool ZvModbusConnection::readModuleInfoBlock(ZvModuleInfoBlock &block, XwError &
     if (err.isError())
         return false;
     return ZvModuleInfoBlock::fromImage(ZvProto::registersToBytes(regs, ZvProto::InfoRegisterCount), block);
+}
+
+std::unique_ptr<XwMeas::ZvModuleInfo> ZvModbusConnection::readModuleInfo(XwError &err)
+{
+    ZvModuleInfoBlock block;
+    if (!readModuleInfoBlock(block, err))
+        return nullptr;
+    const XwMeas::ZvModuleTypeInfo *type =
+        XwMeas::moduleTypeFor(block.typeCode, block.modificationCode, block.revision, block.systemCode);
+    return std::make_unique<XwMeas::ZvModuleInfo>(type, block.serial, block.firmwareVersion);
 }
 
 std::unique_ptr<ZvModuleStatus> ZvModbusConnection::readStatus(XwError &err)

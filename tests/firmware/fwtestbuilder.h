@@ -278,6 +278,8 @@ struct SignOptions
     bool onePass = true;
     // Literal content the signature is computed over instead (forgeries).
     const QByteArray *signedContent = nullptr;
+    // More subpackets (with their length headers) in the hashed area.
+    QByteArray extraHashed;
 };
 
 // One-pass signature, binary literal data and an RSA signature over it,
@@ -305,7 +307,7 @@ inline QByteArray signedMessage(const QByteArray &content, EVP_PKEY *key, const 
         h.addData(material);
         sig = char(3) + QByteArray(1, char(5)) + material + QByteArray(8, '\x42') + char(o.keyAlgorithm) + char(o.hash);
     } else {
-        QByteArray hashedSub = QByteArray("\x05\x02\x60\x00\x00\x01", 6); // creation time
+        QByteArray hashedSub = QByteArray("\x05\x02\x60\x00\x00\x01", 6) + o.extraHashed; // creation time
         QByteArray head = char(4) + QByteArray(1, char(o.sigType)) + char(o.keyAlgorithm) + char(o.hash);
         head += char(hashedSub.size() >> 8);
         head += char(hashedSub.size());

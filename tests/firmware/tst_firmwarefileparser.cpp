@@ -142,6 +142,14 @@ void TestFirmwareFileParser::parse_data()
     QTest::newRow("RSA sign-only algorithm") << signedMessage(meta, key.get(), o) << E3 << 0 << 0 << true;
 
     o = {};
+    // Notation data (20) with two-octet and five-octet subpacket lengths;
+    // the long one is hashed as it streams by.
+    o.extraHashed = QByteArray("\xc0\x48\x14", 3) + QByteArray(263, 'n') + QByteArray("\xff\x00\x00\x02\x59\x14", 6)
+                    + QByteArray(600, 'N');
+    QTest::newRow("long hashed subpackets") << signedMessage(meta, key.get(), o) << E3 << 0 << 0 << true;
+    o.extraHashed = QByteArray("\xff\x00\x00\x02\x59\x14", 6) + QByteArray(599, 'N');
+    QTest::newRow("subpacket longer than its area") << signedMessage(meta, key.get(), o) << E3 << -4 << 0 << false;
+    o = {};
     o.onePassHash = Sha1;
     QTest::newRow("one-pass and signature differ") << signedMessage(meta, key.get(), o) << E3 << -4 << 0 << false;
     o = {};
@@ -281,6 +289,15 @@ void TestFirmwareFileParser::missingFile()
     parseFirmwareFile(path, FwFixtures::key(Gpg2048), err, info);
     QCOMPARE(err.code(), -2);
     QCOMPARE(err.text(), QStringLiteral("Cannot open firmware file: %1").arg(path));
+
+    // A file that opens but cannot be read.
+    if (QFile::exists("/proc/self/mem")) {
+        err.clear();
+        parseFirmwareFile("/proc/self/mem", FwFixtures::key(Gpg2048), err, info);
+        QCOMPARE(err.code(), -3);
+        QCOMPARE(err.text(), QStringLiteral("Firmware file read error"));
+        err = XwError(-2, "ferro-fw-parser", "earlier");
+    }
 
     // The first error wins: nothing is done once err holds one.
     parseFirmwareFile(fixture("valid-rsa2048-sha256.zfw"), FwFixtures::key(Gpg2048), err, info);
