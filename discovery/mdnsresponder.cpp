@@ -11,8 +11,16 @@ namespace Mdns {
 
 namespace {
 
-constexpr qint64 RateLimitMs = 1000;
+// RFC 6762 section 6.2 asks for a second between multicasts of a record.
+// Half a second (as avahi-daemon keeps it) still stops floods, and lets a
+// querier that starts just after an announcement, which it missed, have its
+// answer within the second.
+constexpr qint64 RateLimitMs = 500;
 constexpr quint32 LegacyTtl = 10; // RFC 6762 section 6.7
+// Bounds on the work a flood of hostile queries can cause: questions looked
+// at per query, and answers waiting for their delay.
+constexpr int MaxQuestions = 64;
+constexpr int MaxPendingAnswers = 256;
 
 bool contains(const QList<Record> &list, const Record &record)
 {
@@ -85,7 +93,10 @@ void Responder::updateService(const Service &service)
         return;
     const Service old = m_entries.at(i).service;
     m_entries[i].service = service;
-    if (!sameName(old.hostname(), service.hostname())) {
+    const bool oldHostInUse = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+        return sameName(e.service.hostname(), old.hostname());
+    });
+    if (!oldHostInUse) {
         // The old host record is no longer ours to answer for.
         Entry gone{old, m_entries.at(i).address};
         Set set = recordsOf(gone, 0);
@@ -212,7 +223,8 @@ QList<Responder::Group> Responder::answersFor(const Message &query) const
     const QList<Record> known = query.records();
     const int index = query.interfaceIndex();
     QList<Group> groups;
-    for (const Query &q : query.queries()) {
+    const QList<Query> queries = query.queries().mid(0, MaxQuestions);
+    for (const Query &q : queries) {
         for (const Entry &e : m_entries) {
             const Service &s = e.service;
             const Set set = recordsOf(e, index);
@@ -280,8 +292,12 @@ void Responder::onMessageReceived(const Message &message)
         sendGroups(groups, message.interfaceIndex(), nullptr);
         return;
     }
+    if (m_pendingAnswers >= MaxPendingAnswers)
+        return;
+    ++m_pendingAnswers;
     // Built again when sent, so that an update made meanwhile is what goes out.
     QTimer::singleShot(int(delay), this, [this, message] {
+        --m_pendingAnswers;
         if (!m_stopped)
             sendGroups(answersFor(message), message.interfaceIndex(), nullptr);
     });

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
@@ -303,6 +305,9 @@ private Q_SLOTS:
             QCOMPARE(russian->text(), QStringLiteral("Русский"));
             QCOMPARE(w.filterBox()->itemText(0), QStringLiteral("Все модули"));
             QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - 1.0.2"));
+            // Qt's own catalogue is loaded too: standard buttons speak Russian.
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
             w.close();
         }
         QCOMPARE(stored(QStringLiteral("ZvConfigurator/Language")).toString(), QStringLiteral("ru"));

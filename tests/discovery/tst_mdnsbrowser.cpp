@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
 
 #include "discovery/mdnsbrowser.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void legacyQueryWithKnownAnswer();
     void hostilePacketsDropped();
     void interfaceRestriction();
+    void worksInWorkerThread();
+    void responderOnTheWire();
 
 private:
     QByteArray uniqueType(const char *tag = "zvt");
@@ -361,6 +364,75 @@ void TestMdnsBrowser::interfaceRestriction()
     QCOMPARE(restricted.interfaces().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
     QCOMPARE(added.first().at(1).value<QNetworkInterface>().name(), name);
+}
+
+void TestMdnsBrowser::worksInWorkerThread()
+{
+    // As the application runs it: made here, then moved into a worker thread
+    // with everything it owns, reporting across by queued signals.
+    const QByteArray type = uniqueType();
+    auto *holder = new QObject;
+    auto *server = new Server(holder);
+    auto *cache = new Cache(holder);
+    auto *browser = new Browser(server, type, cache, holder);
+    QList<QByteArray> added;
+    QList<QByteArray> removed;
+    connect(browser, &Browser::serviceAdded, this, [&](const Service &s) { added << s.name(); });
+    connect(browser, &Browser::serviceRemoved, this, [&](const Service &s) { removed << s.name(); });
+    QThread worker;
+    holder->moveToThread(&worker);
+    worker.start();
+
+    m_responder->addService(service(type, "Threaded"), QHostAddress("127.0.0.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
+    QMetaObject::invokeMethod(browser, &Browser::restart, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, 10000);
+
+    QMetaObject::invokeMethod(browser, &Browser::stop, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(server, &Server::stop, Qt::BlockingQueuedConnection);
+    QVERIFY(!server->isActive());
+    connect(&worker, &QThread::finished, holder, &QObject::deleteLater);
+    worker.quit();
+    QVERIFY(worker.wait(10000));
+}
+
+void TestMdnsBrowser::responderOnTheWire()
+{
+    // What other implementations rely on: two announcements with the unique
+    // records marked for cache flush, and goodbyes with TTL 0.
+    const QByteArray type = uniqueType();
+    const Service s = service(type, "Wire");
+    Server sniffer;
+    QList<Message> heard;
+    connect(&sniffer, &Server::messageReceived, this, [&](const Message &m) {
+        if (m.isResponse() && std::any_of(m.records().cbegin(), m.records().cend(),
+                                          [&](const Record &r) { return sameName(r.name(), s.fullName()); }))
+            heard << m;
+    });
+    m_responder->addService(s, QHostAddress("127.0.0.5"));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 2, 10000);
+    for (const Message &m : std::as_const(heard)) {
+        QSet<quint16> types;
+        for (const Record &r : m.records()) {
+            types << r.type();
+            QVERIFY(r.ttl() > 0);
+            QCOMPARE(r.flushCache(), r.type() != PTR);
+            if (r.type() == A)
+                QCOMPARE(r.address(), QHostAddress("127.0.0.5"));
+        }
+        QCOMPARE(types, (QSet<quint16>{PTR, SRV, TXT, A}));
+    }
+
+    heard.clear();
+    m_responder->removeService(s);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 10000);
+    QSet<quint16> types;
+    for (const Record &r : heard.first().records()) {
+        types << r.type();
+        QCOMPARE(r.ttl(), quint32(0));
+    }
+    QVERIFY(types.contains(PTR) && types.contains(SRV) && types.contains(TXT));
 }
 
 QTEST_GUILESS_MAIN(TestMdnsBrowser)
