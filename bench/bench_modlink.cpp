@@ -15,22 +15,23 @@
 #include <memory>
 #include <vector>
 
+#include "modlink/zvconfigimage.h"
 #include "modlink/zvlinkkeys.h"
 #include "modlink/zvmodbusconnection.h"
 #include "modlink/zvproto.h"
+#include "tests/modlink/zvconfigimagefixture.h"
 
 namespace {
 
-// The size of a full TM-62 configuration (4 channels with sensors and phase
-// triggers, six measurements each with both setpoints, 16 events with
-// schemes, two relays, one input, all named), estimated from its records.
-constexpr int ImageSize = 6400;
-
+// A full TM-62 configuration, encoded: every channel enabled with several
+// measurement groups, 16 events with schemes, both relays and the input used,
+// everything named.
 QByteArray image()
 {
-    QByteArray bytes(ImageSize, Qt::Uninitialized);
-    for (int i = 0; i < ImageSize; ++i)
-        bytes[i] = char((i * 31 + 7) & 0xFF);
+    const auto config = ZvImageFixture::full(ZvImageFixture::tm62());
+    QByteArray bytes;
+    XwError err;
+    encodeConfigImage(*config, bytes, err);
     return bytes;
 }
 
@@ -92,8 +93,9 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QByteArray img = image();
-    const int minWrite = 1 + ceilDiv(ImageSize, ZvProto::WriteBlockSize) + 1 + 2;
-    const int minRead = 1 + ceilDiv(ImageSize, ZvProto::ReadBlockSize);
+    const int imageSize = int(img.size());
+    const int minWrite = 1 + ceilDiv(imageSize, ZvProto::WriteBlockSize) + 1 + 2;
+    const int minRead = 1 + ceilDiv(imageSize, ZvProto::ReadBlockSize);
 
     // One module, no added latency.
     QProcess sim;
@@ -150,7 +152,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_modlink: %s\n", qPrintable(err.text()));
         return 1;
     }
-    std::printf("image: %d bytes (opaque, sized as a full TM-62 configuration)\n", ImageSize);
+    std::printf("image: %d bytes (a full TM-62 configuration, encoded)\n", imageSize);
     std::printf("round trip (one-register read, median): %.3f ms\n", median(rtts));
     std::printf("write with verification: %llu transactions (minimum %d), %.2f ms, ratio to bound %.3f\n",
                 (unsigned long long)writeTx, minWrite + minRead, median(writes), median(writeRatios));

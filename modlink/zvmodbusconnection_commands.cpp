@@ -4,6 +4,7 @@
 #include "modlink/zvbytes.h"
 #include "modlink/zvcommandrequest.h"
 #include "modlink/zvcommandresponse.h"
+#include "modlink/zvconfigimage.h"
 #include "modlink/zvcrc32.h"
 #include "modlink/zverrors.h"
 #include "modlink/zvmoduleifacesettings.h"
@@ -111,9 +112,13 @@ void ZvModbusConnection::readConfigImage(QByteArray &image, XwError &err)
         return;
     }
     const quint32 size = ZvBytes::u32(info, 0);
-    // The size is the module's word; reserve no more than a sane bound ahead
-    // of the blocks actually arriving.
-    image.reserve(qMin<quint32>(size, 1u << 20));
+    // The size is the module's word: beyond the largest image a module can
+    // hold it is a fault, not thousands of block reads.
+    if (size > ZvConfigImage::MaxImageSize) {
+        err = ZvErrors::protocolError(ZvErrors::ConfigImageTooLarge);
+        return;
+    }
+    image.reserve(size);
     for (quint32 offset = 0; offset < size && err.isSuccess(); offset += ZvProto::ReadBlockSize) {
         QByteArray request;
         ZvBytes::putU32(request, offset);

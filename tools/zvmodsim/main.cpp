@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
         "  wrong-echo[=CMD]           echo a wrong sequence number (all commands or CMD)\n"
         "  corrupt-readback[=flip|short|long]  serve the stored image altered\n"
         "  frozen-live                the live bit never changes\n"
-        "  short-read                 answer register reads one register short"));
+        "  short-read                 answer register reads one register short\n"
+        "  image-size=N               declare N bytes of stored image"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),

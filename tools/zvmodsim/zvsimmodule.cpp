@@ -131,6 +131,11 @@ quint16 ZvSimModule::run(const ZvCommandRequest &request, QByteArray &out)
 
 quint16 ZvSimModule::configInfo(QByteArray &out) const
 {
+    if (m_spec.declaredImageSize >= 0) {
+        ZvBytes::putU32(out, quint32(m_spec.declaredImageSize));
+        out.append(10, '\0');
+        return 0;
+    }
     if (!m_hasImage)
         return 0; // no data: nothing stored
     quint32 size = quint32(m_image.size());

@@ -113,9 +113,11 @@ bool ZvSimModuleSpec::parse(const QString &text, int index, ZvSimModuleSpec &spe
             spec.frozenLive = true;
         else if (key == QLatin1String("short-read") && value.isEmpty())
             spec.shortRead = true;
+        else if (key == QLatin1String("image-size") && (ok = parseNumber(value, 0xFFFFFFFFu, n)))
+            spec.declaredImageSize = qint64(n);
         else if (!key.isEmpty() && (key == QLatin1String("latency") || key == QLatin1String("drop-after")
                                     || key == QLatin1String("fail") || key == QLatin1String("status")
-                                    || key == QLatin1String("resp-len")))
+                                    || key == QLatin1String("resp-len") || key == QLatin1String("image-size")))
             ; // a known key whose value failed to parse: ok is already false
         else
             ok = false;
