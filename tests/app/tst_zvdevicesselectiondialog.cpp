@@ -110,8 +110,8 @@ private Q_SLOTS:
 
     void noDevicesCannotBeAccepted()
     {
-        HLConfigDevicesCtl empty;
-        ZvDevicesSelectionDialog d(nullptr, &empty);
+        HLConfig empty;
+        ZvDevicesSelectionDialog d(nullptr, empty.devicesCtl());
         QVERIFY(!d.okButton()->isEnabled());
         d.selectAllButton()->click();
         QVERIFY(!d.okButton()->isEnabled());
