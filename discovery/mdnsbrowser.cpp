@@ -105,6 +105,16 @@ void Browser::browseNow()
         query.addRecord(r);
     }
     m_server->sendMessage(query);
+    // Instances named but not yet complete (a lost answer): their missing
+    // records are asked again, since the known answers above keep the
+    // responders from sending them unasked.
+    QList<Record> pointers;
+    m_cache->lookupRecords(m_type, PTR, pointers);
+    for (const Record &ptr : std::as_const(pointers)) {
+        if (!m_known.contains(nameKey(ptr.target())) && isInstanceName(ptr.target()))
+            evaluate(ptr.target(), 0);
+    }
+    flushQuestions();
     m_browseTimer.start(m_interval);
     m_interval = qMin(m_interval * 2, MaxInterval);
 }

@@ -70,7 +70,7 @@ private:
     QByteArray m_type;
     bool m_active = true;
     QHash<QByteArray, Known> m_known; // by instance name key
-    QTimer m_browseTimer;
+    QTimer m_browseTimer{this}; // a child, so that it moves along to another thread
     int m_interval = 1000;
     QList<Query> m_pending;
     QHash<QByteArray, qint64> m_lastAsked; // "type/name" key -> clock ms

@@ -63,7 +63,7 @@ private:
 
     QList<Entry> m_entries;
     QElapsedTimer m_clock;
-    QTimer m_timer;
+    QTimer m_timer{this}; // a child, so that it moves along to another thread
 };
 
 } // namespace Mdns

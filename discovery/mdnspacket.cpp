@@ -234,7 +234,7 @@ bool readRecord(Reader &r, Record &record, bool &keep)
 }
 
 // Writes names with compression: every suffix written is remembered by its
-// lower-case wire form.
+// wire form. Case counts, so that names read back exactly as written.
 class Writer
 {
 public:
@@ -263,7 +263,7 @@ public:
         for (int i = 0; i < labels.size(); ++i) {
             QByteArray suffix;
             for (int j = i; j < labels.size(); ++j)
-                suffix += char(labels.at(j).size()) + labels.at(j).toLower();
+                suffix += char(labels.at(j).size()) + labels.at(j);
             const auto it = m_offsets.constFind(suffix);
             if (it != m_offsets.constEnd()) {
                 u16(quint16(0xC000 | *it));

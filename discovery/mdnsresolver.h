@@ -41,7 +41,7 @@ private:
     Cache *m_cache;
     QByteArray m_name;
     QList<QHostAddress> m_addresses;
-    QTimer m_timer;
+    QTimer m_timer{this}; // a child, so that it moves along to another thread
     int m_interval = 1000;
 };
 

@@ -11,8 +11,16 @@ namespace Mdns {
 
 namespace {
 
-constexpr qint64 RateLimitMs = 1000;
+// RFC 6762 section 6.2 asks for a second between multicasts of a record.
+// Half a second (as avahi-daemon keeps it) still stops floods, and lets a
+// querier that starts just after an announcement, which it missed, have its
+// answer within the second.
+constexpr qint64 RateLimitMs = 500;
 constexpr quint32 LegacyTtl = 10; // RFC 6762 section 6.7
+// Bounds on the work a flood of hostile queries can cause: questions looked
+// at per query, and answers waiting for their delay.
+constexpr int MaxQuestions = 64;
+constexpr int MaxPendingAnswers = 256;
 
 bool contains(const QList<Record> &list, const Record &record)
 {
@@ -212,7 +220,8 @@ QList<Responder::Group> Responder::answersFor(const Message &query) const
     const QList<Record> known = query.records();
     const int index = query.interfaceIndex();
     QList<Group> groups;
-    for (const Query &q : query.queries()) {
+    const QList<Query> queries = query.queries().mid(0, MaxQuestions);
+    for (const Query &q : queries) {
         for (const Entry &e : m_entries) {
             const Service &s = e.service;
             const Set set = recordsOf(e, index);
@@ -280,8 +289,12 @@ void Responder::onMessageReceived(const Message &message)
         sendGroups(groups, message.interfaceIndex(), nullptr);
         return;
     }
+    if (m_pendingAnswers >= MaxPendingAnswers)
+        return;
+    ++m_pendingAnswers;
     // Built again when sent, so that an update made meanwhile is what goes out.
     QTimer::singleShot(int(delay), this, [this, message] {
+        --m_pendingAnswers;
         if (!m_stopped)
             sendGroups(answersFor(message), message.interfaceIndex(), nullptr);
     });

@@ -22,7 +22,7 @@ class Server;
 // already knows (known-answer suppression), carry all of a service's records
 // in one packet, come after 20-120 ms when they hold shared records and at
 // once when they hold only unique ones, and no record is multicast on an
-// interface more often than once a second. Removing a service or stopping
+// interface more often than twice a second. Removing a service or stopping
 // sends goodbyes (TTL 0). Names are taken as unique without probing.
 class Responder : public QObject
 {
@@ -80,6 +80,7 @@ private:
     QPointer<Server> m_server;
     QList<Entry> m_entries;
     bool m_stopped = false;
+    int m_pendingAnswers = 0;
     QHash<QByteArray, qint64> m_lastMulticast; // rateKey -> clock ms
     QElapsedTimer m_clock;
 };

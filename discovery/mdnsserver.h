@@ -82,7 +82,7 @@ private:
 
     bool m_active = false;
     QStringList m_interfaceNames;
-    QTimer m_checkTimer;
+    QTimer m_checkTimer{this}; // a child, so that it moves along to another thread
     QUdpSocket *m_ipv4 = nullptr;
     QUdpSocket *m_ipv6 = nullptr;
     QList<Joined> m_joined;

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QNetworkDatagram>
+#include <QThread>
 #include <QUdpSocket>
 
 #include "discovery/mdnsbrowser.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void legacyQueryWithKnownAnswer();
     void hostilePacketsDropped();
     void interfaceRestriction();
+    void worksInWorkerThread();
 
 private:
     QByteArray uniqueType(const char *tag = "zvt");
@@ -361,6 +363,37 @@ void TestMdnsBrowser::interfaceRestriction()
     QCOMPARE(restricted.interfaces().size(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
     QCOMPARE(added.first().at(1).value<QNetworkInterface>().name(), name);
+}
+
+void TestMdnsBrowser::worksInWorkerThread()
+{
+    // As the application runs it: made here, then moved into a worker thread
+    // with everything it owns, reporting across by queued signals.
+    const QByteArray type = uniqueType();
+    auto *holder = new QObject;
+    auto *server = new Server(holder);
+    auto *cache = new Cache(holder);
+    auto *browser = new Browser(server, type, cache, holder);
+    QList<QByteArray> added;
+    QList<QByteArray> removed;
+    connect(browser, &Browser::serviceAdded, this, [&](const Service &s) { added << s.name(); });
+    connect(browser, &Browser::serviceRemoved, this, [&](const Service &s) { removed << s.name(); });
+    QThread worker;
+    holder->moveToThread(&worker);
+    worker.start();
+
+    m_responder->addService(service(type, "Threaded"), QHostAddress("127.0.0.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 10000);
+    QMetaObject::invokeMethod(browser, &Browser::restart, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.size(), 2, 10000);
+
+    QMetaObject::invokeMethod(browser, &Browser::stop, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(server, &Server::stop, Qt::BlockingQueuedConnection);
+    QVERIFY(!server->isActive());
+    connect(&worker, &QThread::finished, holder, &QObject::deleteLater);
+    worker.quit();
+    QVERIFY(worker.wait(10000));
 }
 
 QTEST_GUILESS_MAIN(TestMdnsBrowser)

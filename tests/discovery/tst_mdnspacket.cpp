@@ -97,18 +97,20 @@ void TestMdnsPacket::roundTrip()
 
 void TestMdnsPacket::compression()
 {
-    // The second name repeats the first's suffix in another case: it must be
-    // written as one label and a pointer.
+    // The second name repeats the first's suffix: it must be written as one
+    // label and a pointer. Names differing in case are written out, so that
+    // they read back as they were.
     Message m;
     m.addQuery(Query("_a._tcp.local.", PTR));
-    m.addQuery(Query("B._A._TCP.LOCAL.", SRV));
+    m.addQuery(Query("B._a._tcp.local.", SRV));
+    m.addQuery(Query("C._A._tcp.local.", SRV));
     XwError err;
     const QByteArray packet = toPacket(m, err);
     QVERIFY(err.isSuccess());
-    QCOMPARE(packet.size(), 12 + (15 + 4) + (2 + 2 + 4)); // "B" and a pointer
+    QCOMPARE(packet.size(), 12 + (15 + 4) + (2 + 2 + 4) + (2 + 3 + 2 + 4)); // "B" + pointer, "C._A" + pointer
     const Message back = fromPacket(packet, err);
     QVERIFY(err.isSuccess());
-    QCOMPARE(back.queries().at(1).name(), QByteArray("B._a._tcp.local."));
+    QCOMPARE(back.queries(), m.queries());
 }
 
 void TestMdnsPacket::malformed_data()
