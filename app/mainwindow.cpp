@@ -19,7 +19,7 @@
 #include "devops/zvdevicesconctrl.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
-#include "discovery/zvdeviceresolver.h"
+#include "modlink/zvdeviceresolver.h"
 #include "editors/zvacqchannelsconfigwidget.h"
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicesconfigtreewidget.h"

@@ -2,10 +2,12 @@
 
 #include <QList>
 #include <QObject>
+#include <QMutex>
 #include <QSharedPointer>
 
 namespace XwMeas {
 
+class NetAutodiscoveryRecord;
 class NetAutodiscoveryServer;
 
 // The process-wide list of discovery servers. Each server may live in another
@@ -17,7 +19,9 @@ public:
     static NetAutodiscoveryServerList *instance();
 
     void addServer(QSharedPointer<NetAutodiscoveryServer> server);
-    QList<QSharedPointer<NetAutodiscoveryServer>> servers() const { return m_servers; }
+    QList<QSharedPointer<NetAutodiscoveryServer>> servers() const;
+    // The records of all servers, server by server.
+    QList<QSharedPointer<NetAutodiscoveryRecord>> records() const;
 
 Q_SIGNALS:
     void restartRequested();
@@ -30,6 +34,7 @@ public Q_SLOTS:
 private:
     NetAutodiscoveryServerList();
 
+    mutable QMutex m_lock; // the resolver reads the list from its own thread
     QList<QSharedPointer<NetAutodiscoveryServer>> m_servers;
 };
 

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "discovery/netautodiscoveryservicetype.h"
+#include "discovery/zvnetautodiscoveryservicetype.h"
 
 namespace XwMeas {
 
-class Orka4NetAutodiscoveryServiceType : public NetAutodiscoveryServiceType
+// "_tq-orka4-mb._tcp"
+class Orka4NetAutodiscoveryServiceType : public ZvNetAutodiscoveryServiceType
 {
 public:
     static const Orka4NetAutodiscoveryServiceType *instance();
     QString serviceType() const override;
+    NetAutodiscoveryRecordInfo *createRecordInfo() const override;
+
+private:
+    Orka4NetAutodiscoveryServiceType() = default;
 };
 
 } // namespace XwMeas

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "discovery/netautodiscoveryservicetype.h"
+#include "discovery/zvnetautodiscoveryservicetype.h"
 
 namespace XwMeas {
 
-class RovasNetAutodiscoveryServiceType : public NetAutodiscoveryServiceType
+// "_norvel-rovas-mb._tcp"
+class RovasNetAutodiscoveryServiceType : public ZvNetAutodiscoveryServiceType
 {
 public:
     static const RovasNetAutodiscoveryServiceType *instance();
     QString serviceType() const override;
+    NetAutodiscoveryRecordInfo *createRecordInfo() const override;
+
+private:
+    RovasNetAutodiscoveryServiceType() = default;
 };
 
 } // namespace XwMeas

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "modlink/zvlinkkeys.h"
+#include "tools/zvmodsim/simannouncer.h"
 #include "tools/zvmodsim/zvsimserver.h"
 
 namespace {
@@ -75,7 +76,11 @@ int main(int argc, char *argv[])
                                             QStringLiteral("Reset key, 32 hex digits."), QStringLiteral("HEX"));
     const QCommandLineOption bootKeyOption(QStringLiteral("boot-key"),
                                            QStringLiteral("Boot-mode key, 16 hex digits."), QStringLiteral("HEX"));
+    const QCommandLineOption announceOption(QStringLiteral("announce"), QStringLiteral("Announce the modules by multicast DNS."));
+    const QCommandLineOption interfaceOption(QStringLiteral("interface"),
+                                             QStringLiteral("Announce on this interface only (repeatable)."), QStringLiteral("NAME"));
     parser.addOptions({moduleOption, stateOption, traceOption, latencyOption, resetKeyOption, bootKeyOption});
+    parser.addOptions({announceOption, interfaceOption});
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -134,6 +139,8 @@ int main(int argc, char *argv[])
         server->start();
     }
     printLine(QStringLiteral("ready"));
+    if (parser.isSet(announceOption))
+        return SimAnnouncer::run(servers, parser.values(interfaceOption));
     for (;;)
         pause();
 }
