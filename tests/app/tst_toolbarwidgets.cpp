@@ -6,6 +6,7 @@
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicefilterselection.h"
 #include "editors/zvdevicesconstatuswidget.h"
+#include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
@@ -19,10 +20,10 @@ class TestToolBarWidgets : public QObject
 {
     Q_OBJECT
 private:
-    static HLConfigDevice *device(int n)
+    static QJsonObject device(int n)
     {
-        return new HLConfigDevice(QStringLiteral("Device%1").arg(n), QStringLiteral("key%1").arg(n),
-                                  QStringLiteral("IP: 10.0.0.%1").arg(n));
+        return {{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
+                {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QStringLiteral("10.0.0.%1").arg(n)}}}};
     }
 
 private Q_SLOTS:
@@ -66,7 +67,8 @@ private Q_SLOTS:
 
     void lightFollowsController()
     {
-        HLConfigDevicesCtl devices;
+        HLConfig doc;
+        HLConfigDevicesCtl &devices = *doc.devicesCtl();
         XwError err;
         devices.addDevice(device(1), err);
         devices.addDevice(device(2), err);
@@ -88,7 +90,8 @@ private Q_SLOTS:
 
     void filterFollowsDevices()
     {
-        HLConfigDevicesCtl devices;
+        HLConfig doc;
+        HLConfigDevicesCtl &devices = *doc.devicesCtl();
         XwError err;
         devices.addDevice(device(1), err);
         devices.addDevice(device(2), err);
@@ -109,7 +112,7 @@ private Q_SLOTS:
         box.selection()->setDevice(second);
 
         // Removing the selected module falls back to all modules.
-        devices.removeDevice(second, err);
+        devices.removeDevice(second);
         QCOMPARE(box.currentIndex(), 0);
         QCOMPARE(box.selection()->device(), nullptr);
         QCOMPARE(box.count(), 2);
@@ -122,7 +125,8 @@ private Q_SLOTS:
 
     void filterSavesInstanceText()
     {
-        HLConfigDevicesCtl devices;
+        HLConfig doc;
+        HLConfigDevicesCtl &devices = *doc.devicesCtl();
         XwError err;
         devices.addDevice(device(1), err);
         devices.addDevice(device(7), err);
@@ -133,7 +137,8 @@ private Q_SLOTS:
             box.setCurrentIndex(2);
             box.saveState(s);
         }
-        QCOMPARE(s.value(QStringLiteral("SelectedDevice")).toString(), QStringLiteral("Device7"));
+        // Instance texts are the document's ids: the second module is Device2.
+        QCOMPARE(s.value(QStringLiteral("SelectedDevice")).toString(), QStringLiteral("Device2"));
         ZvDeviceFilterBox box;
         box.setDevicesCtl(&devices);
         box.restoreState(s);
