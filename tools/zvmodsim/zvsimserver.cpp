@@ -57,19 +57,19 @@ ZvSimServer::~ZvSimServer()
 
 bool ZvSimServer::listen(QString &error)
 {
-    const ZvSimModuleSpec &spec = m_module->spec();
-    const QByteArray address = spec.address.toLatin1();
-    m_ctx = modbus_new_tcp(address.constData(), spec.port);
+    const ZvSimModuleOptions &options = m_module->options();
+    const QByteArray address = options.address.toLatin1();
+    m_ctx = modbus_new_tcp(address.constData(), options.port);
     m_map = modbus_mapping_new_start_address(0, 0, 0, 0, HoldingStart, HoldingCount, 0, InputCount);
     if (!m_ctx || !m_map) {
-        error = QStringLiteral("cannot create a Modbus context for %1").arg(spec.address);
+        error = QStringLiteral("cannot create a Modbus context for %1").arg(options.address);
         return false;
     }
     m_listenFd = modbus_tcp_listen(m_ctx, 64);
     if (m_listenFd < 0) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
-                    .arg(spec.address)
-                    .arg(spec.port)
+                    .arg(options.address)
+                    .arg(options.port)
                     .arg(QString::fromLocal8Bit(modbus_strerror(errno)));
         return false;
     }
@@ -78,7 +78,7 @@ bool ZvSimServer::listen(QString &error)
     getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&bound), &length);
     m_module->setPort(ntohs(bound.sin_port));
 
-    const QByteArray info = m_module->spec().info.toImage();
+    const QByteArray info = m_module->options().info.toImage();
     ZvProto::bytesToRegisters(info, m_map->tab_input_registers);
     return true;
 }
@@ -134,7 +134,7 @@ void ZvSimServer::run()
             const int length = receive(fd, query);
             bool keep = length >= 0;
             if (length > 0) {
-                if (m_module->spec().dropAfter >= 0 && it->second >= m_module->spec().dropAfter) {
+                if (m_module->options().dropAfter >= 0 && it->second >= m_module->options().dropAfter) {
                     if (m_trace)
                         m_output(QStringLiteral("drop %1").arg(port()));
                     keep = false;
@@ -186,9 +186,9 @@ int ZvSimServer::receive(int fd, quint8 *adu)
 void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactions)
 {
     ++transactions;
-    const ZvSimModuleSpec &spec = m_module->spec();
-    if (spec.latencyMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(spec.latencyMs));
+    const ZvSimModuleOptions &options = m_module->options();
+    if (options.latencyMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.latencyMs));
 
     const int function = query[Header];
     // Formatting costs time; only when asked for.
@@ -211,7 +211,7 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
             *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
         m_map->tab_input_registers[ZvProto::ErrorRegister - 1] = m_module->lastError();
         m_map->tab_input_registers[ZvProto::StatusRegister - 1] = m_module->liveBit() ? 1 : 0;
-        if (spec.shortRead && count > 1 && address + count <= InputCount) {
+        if (options.shortRead && count > 1 && address + count <= InputCount) {
             shortCount = count;
             reply = false;
             if (trace)

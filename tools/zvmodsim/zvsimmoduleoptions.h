@@ -13,7 +13,7 @@
 //   frozen-live, short-read, image-size=N (declare N stored image bytes).
 // CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
 // optional means every command.
-class ZvSimModuleSpec
+class ZvSimModuleOptions
 {
 public:
     enum class Readback { Intact, Flip, Short, Long };
@@ -35,6 +35,6 @@ public:
     bool shortRead = false;
     qint64 declaredImageSize = -1;      // -1: the stored image's own size
 
-    // False with a message in `error` for a malformed spec.
-    static bool parse(const QString &text, int index, ZvSimModuleSpec &spec, QString &error);
+    // False with a message in `error` for a malformed options.
+    static bool parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error);
 };
