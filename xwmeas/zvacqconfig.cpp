@@ -1,7 +1,5 @@
 #include "xwmeas/zvacqconfig.h"
 
-#include <QJsonArray>
-
 #include "xwmeas/xwjson.h"
 #include "xwmeas/zvacqchannelconfig.h"
 #include "xwmeas/zvmoduletypeinfo.h"
@@ -17,39 +15,18 @@ void ZvAcqConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
 {
     m_samplingFrequency = info->samplingRate();
     m_channelCount = info->channelCount();
-    for (int i = int(m_channels.size()); i < m_channelCount; ++i) {
-        auto *channel = new ZvAcqChannelConfig(this, i);
-        m_channels.append(channel);
-        addChild(channel);
-    }
+    growItemList(m_channels, m_channelCount, [this](int i) { return new ZvAcqChannelConfig(this, i); });
 }
 
 void ZvAcqConfig::saveConfig(QJsonObject &json) const
 {
-    QJsonArray channels;
-    for (const ZvAcqChannelConfig *channel : m_channels) {
-        QJsonObject object;
-        channel->saveConfig(object);
-        channels.append(object);
-    }
-    json.insert(QStringLiteral("Channels"), channels);
+    json.insert(QStringLiteral("Channels"), saveItemList(m_channels));
 }
 
 void ZvAcqConfig::loadConfig(const QJsonObject &json)
 {
-    const QJsonArray channels = XwJson::toArray(json, QStringLiteral("Channels"));
-    for (int i = 0; i < channels.size(); ++i) {
-        const QJsonObject object = channels.at(i).toObject();
-        if (i < m_channels.size()) {
-            m_channels.at(i)->loadConfig(object);
-            Q_EMIT m_channels.at(i)->configChanged();
-        } else {
-            auto *channel = new ZvAcqChannelConfig(this, i);
-            channel->loadConfig(object);
-            m_channels.append(channel);
-            addChild(channel);
-        }
-    }
+    loadItemList(m_channels, XwJson::toArray(json, QStringLiteral("Channels")),
+                 [this](int i) { return new ZvAcqChannelConfig(this, i); });
 }
 
 } // namespace XwMeas

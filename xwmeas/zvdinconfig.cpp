@@ -1,7 +1,5 @@
 #include "xwmeas/zvdinconfig.h"
 
-#include <QJsonArray>
-
 #include "xwmeas/xwjson.h"
 #include "xwmeas/zvdinchannelconfig.h"
 #include "xwmeas/zvmoduletypeinfo.h"
@@ -11,39 +9,18 @@ namespace XwMeas {
 void ZvDinConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
 {
     m_count = info->discreteInputCount();
-    for (int i = int(m_channels.size()); i < m_count; ++i) {
-        auto *channel = new ZvDinChannelConfig(this, i);
-        m_channels.append(channel);
-        addChild(channel);
-    }
+    growItemList(m_channels, m_count, [this](int i) { return new ZvDinChannelConfig(this, i); });
 }
 
 void ZvDinConfig::saveConfig(QJsonObject &json) const
 {
-    QJsonArray channels;
-    for (const ZvDinChannelConfig *channel : m_channels) {
-        QJsonObject object;
-        channel->saveConfig(object);
-        channels.append(object);
-    }
-    json.insert(QStringLiteral("Channels"), channels);
+    json.insert(QStringLiteral("Channels"), saveItemList(m_channels));
 }
 
 void ZvDinConfig::loadConfig(const QJsonObject &json)
 {
-    const QJsonArray channels = XwJson::toArray(json, QStringLiteral("Channels"));
-    for (int i = 0; i < channels.size(); ++i) {
-        const QJsonObject object = channels.at(i).toObject();
-        if (i < m_channels.size()) {
-            m_channels.at(i)->loadConfig(object);
-            Q_EMIT m_channels.at(i)->configChanged();
-        } else {
-            auto *channel = new ZvDinChannelConfig(this, i);
-            channel->loadConfig(object);
-            m_channels.append(channel);
-            addChild(channel);
-        }
-    }
+    loadItemList(m_channels, XwJson::toArray(json, QStringLiteral("Channels")),
+                 [this](int i) { return new ZvDinChannelConfig(this, i); });
 }
 
 } // namespace XwMeas

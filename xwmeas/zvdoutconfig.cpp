@@ -9,21 +9,6 @@
 
 namespace XwMeas {
 
-namespace {
-
-QJsonArray saveList(const QList<ZvDoutChannelConfig *> &channels)
-{
-    QJsonArray array;
-    for (const ZvDoutChannelConfig *channel : channels) {
-        QJsonObject object;
-        channel->saveConfig(object);
-        array.append(object);
-    }
-    return array;
-}
-
-} // namespace
-
 const QList<ZvDoutChannelConfig *> &ZvDoutConfig::channels(const ZvDoutChannelType *kind) const
 {
     return kind == ZvDoutChannelTypes::relayHP() ? m_hp : m_lp;
@@ -46,12 +31,7 @@ ZvDoutChannelConfig *ZvDoutConfig::channel(const ZvDoutChannelType *kind, int nu
 
 void ZvDoutConfig::grow(const ZvDoutChannelType *kind, int count)
 {
-    QList<ZvDoutChannelConfig *> &channels = list(kind);
-    for (int i = int(channels.size()); i < count; ++i) {
-        auto *channel = new ZvDoutChannelConfig(this, kind, i);
-        channels.append(channel);
-        addChild(channel);
-    }
+    growItemList(list(kind), count, [this, kind](int i) { return new ZvDoutChannelConfig(this, kind, i); });
 }
 
 void ZvDoutConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
@@ -64,25 +44,13 @@ void ZvDoutConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
 
 void ZvDoutConfig::saveConfig(QJsonObject &json) const
 {
-    json.insert(QStringLiteral("hp"), saveList(m_hp));
-    json.insert(QStringLiteral("lp"), saveList(m_lp));
+    json.insert(QStringLiteral("hp"), saveItemList(m_hp));
+    json.insert(QStringLiteral("lp"), saveItemList(m_lp));
 }
 
 void ZvDoutConfig::loadList(const ZvDoutChannelType *kind, const QJsonArray &array)
 {
-    QList<ZvDoutChannelConfig *> &channels = list(kind);
-    for (int i = 0; i < array.size(); ++i) {
-        const QJsonObject object = array.at(i).toObject();
-        if (i < channels.size()) {
-            channels.at(i)->loadConfig(object);
-            Q_EMIT channels.at(i)->configChanged();
-        } else {
-            auto *channel = new ZvDoutChannelConfig(this, kind, i);
-            channel->loadConfig(object);
-            channels.append(channel);
-            addChild(channel);
-        }
-    }
+    loadItemList(list(kind), array, [this, kind](int i) { return new ZvDoutChannelConfig(this, kind, i); });
 }
 
 void ZvDoutConfig::loadConfig(const QJsonObject &json)

@@ -35,6 +35,6 @@ public:
     bool shortRead = false;
     qint64 declaredImageSize = -1;      // -1: the stored image's own size
 
-    // False with a message in `error` for a malformed options.
+    // False with a message in `error` for malformed options.
     static bool parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error);
 };
