@@ -133,6 +133,11 @@ HLConfigDevice *HLConfigDevicesCtl::addDevice(const HLDevicePlugin *plugin, cons
     return err.isSuccess() ? device : nullptr;
 }
 
+HLConfigDevice *HLConfigDevicesCtl::addDevice(const XwMeas::DeviceRef &ref, XwError &err)
+{
+    return addDevice(HLDevicePluginRegistry::findForRef(ref), ref, err);
+}
+
 void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
 {
     checkConflict(device, *device->reference(), err);

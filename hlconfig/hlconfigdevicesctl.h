@@ -39,6 +39,8 @@ public:
 
     // A new device for a copy of `ref`, or null (the error says why).
     HLConfigDevice *addDevice(const HLDevicePlugin *plugin, const XwMeas::DeviceRef &ref, XwError &err);
+    // The same with the plugin of the reference's module type.
+    HLConfigDevice *addDevice(const XwMeas::DeviceRef &ref, XwError &err);
     // Adds a constructed device; on any error, including one already in
     // `err`, the device is deleted.
     void addInternal(HLConfigDevice *device, XwError &err);
