@@ -1,5 +1,6 @@
 #include "hlconfig/hlconfigchannel.h"
 
+#include "hlconfig/hlconfigchanneldatadescr.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelssource.h"
 #include "xwmeas/xwjson.h"
@@ -39,6 +40,12 @@ QString HLConfigChannel::fullName() const
 {
     const QString custom = customName();
     return custom.isEmpty() ? pathName() : custom + QStringLiteral(" || ") + pathName();
+}
+
+const HLChannelDataType *HLConfigChannel::dataType() const
+{
+    const HLConfigChannelDataDescr *descr = dataDescr();
+    return descr ? descr->dataType() : nullptr;
 }
 
 bool HLConfigChannel::isInput() const

@@ -2,6 +2,7 @@
 
 #include "hlconfig/hlconfigobject.h"
 
+class HLChannelDataType;
 class HLConfigChannelDataDescr;
 class HLConfigChannelDirection;
 class HLConfigChannelsSource;
@@ -20,6 +21,8 @@ public:
     virtual void setCustomName(const QString &name);
     virtual const HLConfigChannelDirection *direction() const = 0;
     virtual HLConfigChannelDataDescr *dataDescr() const = 0;
+    // The description's data type, without making the description.
+    virtual const HLChannelDataType *dataType() const;
     virtual QString typeId() const = 0;
     virtual QString instanceName() const { return typeId(); }
     virtual QString defaultName() const = 0;

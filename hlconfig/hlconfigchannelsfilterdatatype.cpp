@@ -1,7 +1,6 @@
 #include "hlconfig/hlconfigchannelsfilterdatatype.h"
 
 #include "hlconfig/hlconfigchannel.h"
-#include "hlconfig/hlconfigchanneldatadescr.h"
 
 HLConfigChannelsFilterDataType::HLConfigChannelsFilterDataType(const HLChannelDataType *type, QObject *parent)
     : HLConfigChannelsFilter(parent)
@@ -11,6 +10,5 @@ HLConfigChannelsFilterDataType::HLConfigChannelsFilterDataType(const HLChannelDa
 
 bool HLConfigChannelsFilterDataType::accept(const HLConfigChannel *channel) const
 {
-    const HLConfigChannelDataDescr *descr = channel->dataDescr();
-    return descr && descr->dataType() == m_type;
+    return channel->dataType() == m_type;
 }

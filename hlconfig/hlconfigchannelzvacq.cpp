@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelzvacqdatadescr.h"
 #include "hlconfig/hlconfigchannelzvmeas.h"
@@ -14,7 +15,6 @@ HLConfigChannelZvAcq::HLConfigChannelZvAcq(HLConfigDeviceChannelSource *source, 
     , m_acq(acq)
 {
     initItemEnabled(acq->isEnabled());
-    m_descr = new HLConfigChannelZvAcqDataDescr(this);
     connect(acq, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvAcq::onConfigChanged);
     connect(acq, &XwMeas::ZvAcqChannelConfig::measAppend, this, &HLConfigChannelZvAcq::onMeasAppend);
     connect(acq, &XwMeas::ZvAcqChannelConfig::measRemoved, this, &HLConfigChannelZvAcq::onMeasRemoved);
@@ -39,6 +39,8 @@ const HLConfigChannelDirection *HLConfigChannelZvAcq::direction() const
 
 HLConfigChannelDataDescr *HLConfigChannelZvAcq::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = new HLConfigChannelZvAcqDataDescr(const_cast<HLConfigChannelZvAcq *>(this));
     return m_descr;
 }
 
@@ -50,7 +52,8 @@ QString HLConfigChannelZvAcq::defaultName() const
 
 void HLConfigChannelZvAcq::onConfigChanged()
 {
-    m_descr->refresh();
+    if (m_descr)
+        m_descr->refresh();
     itemChanged(m_acq->isEnabled());
 }
 
@@ -75,4 +78,9 @@ void HLConfigChannelZvAcq::onMeasRemoved(XwMeas::ZvMeasConfig *meas)
         return;
     m_meas.removeOne(channel);
     source()->removeChannel(channel);
+}
+
+const HLChannelDataType *HLConfigChannelZvAcq::dataType() const
+{
+    return HLChannelDataType::zvAcq();
 }

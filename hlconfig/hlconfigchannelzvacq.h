@@ -29,6 +29,7 @@ public:
 
     const HLConfigChannelDirection *direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override;
+    const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     // "Channel <number + 1>".
     QString defaultName() const override;
@@ -41,6 +42,7 @@ private Q_SLOTS:
 
 private:
     XwMeas::ZvAcqChannelConfig *m_acq;
-    HLConfigChannelZvAcqDataDescr *m_descr;
+    // Made on first use: most channels are never asked.
+    mutable HLConfigChannelZvAcqDataDescr *m_descr = nullptr;
     QList<HLConfigChannelZvMeas *> m_meas;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelzvdindatadescr.h"
 #include "xwmeas/zvdinchannelconfig.h"
@@ -12,7 +13,6 @@ HLConfigChannelZvDin::HLConfigChannelZvDin(HLConfigDeviceChannelSource *source, 
     , m_item(item)
 {
     initItemEnabled(item->isEnabled());
-    m_descr = new HLConfigChannelZvDinDataDescr(this);
     connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvDin::onConfigChanged);
 }
 
@@ -23,6 +23,8 @@ const HLConfigChannelDirection *HLConfigChannelZvDin::direction() const
 
 HLConfigChannelDataDescr *HLConfigChannelZvDin::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = new HLConfigChannelZvDinDataDescr(const_cast<HLConfigChannelZvDin *>(this));
     return m_descr;
 }
 
@@ -34,4 +36,9 @@ QString HLConfigChannelZvDin::defaultName() const
 void HLConfigChannelZvDin::onConfigChanged()
 {
     itemChanged(m_item->isEnabled());
+}
+
+const HLChannelDataType *HLConfigChannelZvDin::dataType() const
+{
+    return HLChannelDataType::discrete();
 }

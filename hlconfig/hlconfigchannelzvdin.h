@@ -22,6 +22,7 @@ public:
 
     const HLConfigChannelDirection *direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override;
+    const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     QString defaultName() const override;
     bool isEnabled() const override { return itemEnabled(); }
@@ -31,5 +32,6 @@ private Q_SLOTS:
 
 private:
     XwMeas::ZvDinChannelConfig *m_item;
-    HLConfigChannelZvDinDataDescr *m_descr;
+    // Made on first use: most channels are never asked.
+    mutable HLConfigChannelZvDinDataDescr *m_descr = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "hlconfig/hlconfigchannelzvdout.h"
 
+#include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelzvdoutdatadescr.h"
 #include "xwmeas/zvdoutchannelconfig.h"
@@ -10,7 +11,6 @@ HLConfigChannelZvDout::HLConfigChannelZvDout(HLConfigDeviceChannelSource *source
     , m_item(item)
 {
     initItemEnabled(item->isEnabled());
-    m_descr = new HLConfigChannelZvDoutDataDescr(this);
     connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvDout::onConfigChanged);
 }
 
@@ -21,6 +21,8 @@ const HLConfigChannelDirection *HLConfigChannelZvDout::direction() const
 
 HLConfigChannelDataDescr *HLConfigChannelZvDout::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = new HLConfigChannelZvDoutDataDescr(const_cast<HLConfigChannelZvDout *>(this));
     return m_descr;
 }
 
@@ -32,4 +34,9 @@ QString HLConfigChannelZvDout::defaultName() const
 void HLConfigChannelZvDout::onConfigChanged()
 {
     itemChanged(m_item->isEnabled());
+}
+
+const HLChannelDataType *HLConfigChannelZvDout::dataType() const
+{
+    return HLChannelDataType::discrete();
 }

@@ -21,6 +21,7 @@ public:
 
     const HLConfigChannelDirection *direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override;
+    const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     QString defaultName() const override;
     bool isEnabled() const override { return itemEnabled(); }
@@ -30,5 +31,6 @@ private Q_SLOTS:
 
 private:
     XwMeas::ZvDoutChannelConfig *m_item;
-    HLConfigChannelZvDoutDataDescr *m_descr;
+    // Made on first use: most channels are never asked.
+    mutable HLConfigChannelZvDoutDataDescr *m_descr = nullptr;
 };

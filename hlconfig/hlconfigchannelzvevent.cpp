@@ -1,5 +1,6 @@
 #include "hlconfig/hlconfigchannelzvevent.h"
 
+#include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelzveventdatadescr.h"
 #include "xwmeas/zveventconfig.h"
@@ -10,7 +11,6 @@ HLConfigChannelZvEvent::HLConfigChannelZvEvent(HLConfigDeviceChannelSource *sour
     , m_item(item)
 {
     initItemEnabled(item->isEnabled());
-    m_descr = new HLConfigChannelZvEventDataDescr(this);
     connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvEvent::onConfigChanged);
     connect(item, &XwMeas::ZvEventConfig::eventNumberChanged, this, &HLConfigDeviceChannel::setChannelNumber);
 }
@@ -22,6 +22,8 @@ const HLConfigChannelDirection *HLConfigChannelZvEvent::direction() const
 
 HLConfigChannelDataDescr *HLConfigChannelZvEvent::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = new HLConfigChannelZvEventDataDescr(const_cast<HLConfigChannelZvEvent *>(this));
     return m_descr;
 }
 
@@ -33,4 +35,9 @@ QString HLConfigChannelZvEvent::defaultName() const
 void HLConfigChannelZvEvent::onConfigChanged()
 {
     itemChanged(m_item->isEnabled());
+}
+
+const HLChannelDataType *HLConfigChannelZvEvent::dataType() const
+{
+    return HLChannelDataType::zvEvent();
 }

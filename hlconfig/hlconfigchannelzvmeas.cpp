@@ -1,5 +1,6 @@
 #include "hlconfig/hlconfigchannelzvmeas.h"
 
+#include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchanneldirection.h"
 #include "hlconfig/hlconfigchannelzvacq.h"
 #include "hlconfig/hlconfigchannelzvmeasdatadescr.h"
@@ -11,7 +12,6 @@ HLConfigChannelZvMeas::HLConfigChannelZvMeas(HLConfigChannelZvAcq *acqChannel, X
     , m_acqChannel(acqChannel)
     , m_meas(meas)
 {
-    m_descr = new HLConfigChannelZvMeasDataDescr(this);
     connect(meas, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvMeas::onConfigChanged);
     connect(meas, &XwMeas::ZvMeasConfig::measNumberChanged, this, &HLConfigDeviceChannel::setChannelNumber);
     connect(acqChannel, &HLConfigChannel::enableStateChanged, this, &HLConfigChannel::enableStateChanged);
@@ -24,6 +24,8 @@ const HLConfigChannelDirection *HLConfigChannelZvMeas::direction() const
 
 HLConfigChannelDataDescr *HLConfigChannelZvMeas::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = new HLConfigChannelZvMeasDataDescr(const_cast<HLConfigChannelZvMeas *>(this));
     return m_descr;
 }
 
@@ -39,6 +41,12 @@ bool HLConfigChannelZvMeas::isEnabled() const
 
 void HLConfigChannelZvMeas::onConfigChanged()
 {
-    m_descr->refresh();
+    if (m_descr)
+        m_descr->refresh();
     notifyModified();
+}
+
+const HLChannelDataType *HLConfigChannelZvMeas::dataType() const
+{
+    return HLChannelDataType::zvMeas();
 }

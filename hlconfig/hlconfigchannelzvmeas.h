@@ -26,6 +26,7 @@ public:
 
     const HLConfigChannelDirection *direction() const override;
     HLConfigChannelDataDescr *dataDescr() const override;
+    const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     // The measurement number as shown.
     QString defaultName() const override;
@@ -37,5 +38,6 @@ private Q_SLOTS:
 private:
     QPointer<HLConfigChannelZvAcq> m_acqChannel;
     XwMeas::ZvMeasConfig *m_meas;
-    HLConfigChannelZvMeasDataDescr *m_descr;
+    // Made on first use: most channels are never asked.
+    mutable HLConfigChannelZvMeasDataDescr *m_descr = nullptr;
 };

@@ -4,14 +4,11 @@
 
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigchannelsctl.h"
-#include "hlconfig/hlconfigchannelsrefdynamiclist.h"
 #include "hlconfig/hlconfigchannelzvreffilter.h"
 #include "hlconfig/hlconfigdevice.h"
-#include "hlconfig/hlconfigdevicechannel.h"
 #include "hlconfig/hlconfigdevicechannelsource.h"
 #include "hlconfig/hlconfigdevicezv.h"
 #include "xwmeas/zvconfig.h"
-#include "xwmeas/zvconfigref.h"
 
 HLConfigChannelZvRef::HLConfigChannelZvRef(HLConfigDeviceZv *owner, XwMeas::ZvConfigRef *ref, QObject *parent)
     : HLConfigObject(owner->config(), parent)
@@ -20,63 +17,81 @@ HLConfigChannelZvRef::HLConfigChannelZvRef(HLConfigDeviceZv *owner, XwMeas::ZvCo
 {
 }
 
-HLConfigChannelZvRef::~HLConfigChannelZvRef() = default;
-
-void HLConfigChannelZvRef::start(HLConfigChannelZvRefFilter *filter)
+void HLConfigChannelZvRef::start()
 {
-    m_filter = filter;
-    m_filter->setParent(this);
-    m_list = new HLConfigChannelsRefDynamicList(nullptr, {m_filter}, this);
-    connect(m_list, &HLConfigChannelsRefDynamicList::channelsAppend, this, &HLConfigChannelZvRef::updateMatch);
-    connect(m_list, &HLConfigChannelsRefDynamicList::channelsRemoved, this, &HLConfigChannelZvRef::updateMatch);
-    connect(m_list, &HLConfigChannelsRefDynamicList::channelsMoved, this, &HLConfigChannelZvRef::updateMatch);
     connect(m_ref, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvRef::onRefChanged);
-    chooseBase();
-    updateMatch();
+    m_local = m_ref->deviceId().isEmpty();
+    offer(candidates());
 }
 
-bool HLConfigChannelZvRef::isLocal() const
+bool HLConfigChannelZvRef::accepts(const HLConfigChannel *channel) const
 {
-    return !m_ref || m_ref->deviceId().isEmpty();
+    const HLConfigDeviceChannel *deviceChannel = HLConfigChannelZvRefFilter::onNamedDevice(m_ref, m_device, channel);
+    return deviceChannel && acceptTarget(deviceChannel);
 }
 
-void HLConfigChannelZvRef::chooseBase()
+QList<HLConfigChannel *> HLConfigChannelZvRef::candidates() const
 {
-    if (!m_list)
+    if (!m_ref)
+        return {};
+    if (isLocal())
+        return m_device->channelSource()->channels();
+    const HLConfigChannelsCtl *ctl = config() ? config()->channelsCtl() : nullptr;
+    return ctl ? ctl->channels() : QList<HLConfigChannel *>();
+}
+
+void HLConfigChannelZvRef::offer(const QList<HLConfigChannel *> &channels)
+{
+    if (m_channel || !m_ref || !m_ref->isValid())
         return;
-    HLConfigChannelsRef *base = nullptr;
-    if (m_ref) {
-        if (isLocal())
-            base = m_device->channelSource()->allChannelsRef();
-        else if (config() && config()->channelsCtl())
-            base = config()->channelsCtl()->allChannelsRef();
+    for (HLConfigChannel *channel : channels) {
+        if (accepts(channel)) {
+            match(static_cast<HLConfigDeviceChannel *>(channel));
+            return;
+        }
     }
-    m_list->setBaseRef(base);
+}
+
+void HLConfigChannelZvRef::withdraw(const QSet<const HLConfigChannel *> &channels)
+{
+    if (!m_channel || !channels.contains(m_channel))
+        return;
+    unmatch();
+    // Another channel of the same device and number may still be there.
+    QList<HLConfigChannel *> rest = candidates();
+    rest.removeIf([&channels](HLConfigChannel *c) { return channels.contains(c); });
+    offer(rest);
+}
+
+void HLConfigChannelZvRef::match(HLConfigDeviceChannel *channel)
+{
+    m_channel = channel;
+    connect(channel, &HLConfigDeviceChannel::channelNumberChanged, this, &HLConfigChannelZvRef::onChannelNumberChanged);
+    connect(channel, &HLStoredObject::modified, this, &HLConfigChannelZvRef::onChannelChanged);
+    connect(channel, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelZvRef::onChannelChanged);
+    Q_EMIT channelDetected(channel);
+}
+
+void HLConfigChannelZvRef::unmatch()
+{
+    HLConfigDeviceChannel *old = m_channel;
+    if (!old)
+        return;
+    disconnect(old, nullptr, this, nullptr);
+    m_channel = nullptr;
+    Q_EMIT channelRemoved(old);
 }
 
 void HLConfigChannelZvRef::onRefChanged()
 {
-    chooseBase();
-    m_filter->setModified();
-}
-
-void HLConfigChannelZvRef::updateMatch()
-{
-    if (m_channel && !m_list->contains(m_channel)) {
-        HLConfigDeviceChannel *old = m_channel;
-        disconnect(old, nullptr, this, nullptr);
-        m_channel = nullptr;
-        Q_EMIT channelRemoved(old);
+    const bool local = m_ref->deviceId().isEmpty();
+    if (local != m_local) {
+        m_local = local;
+        Q_EMIT localityChanged(local);
     }
-    if (!m_channel && !m_list->channels().isEmpty()) {
-        m_channel = qobject_cast<HLConfigDeviceChannel *>(m_list->channels().first());
-        if (!m_channel)
-            return;
-        connect(m_channel, &HLConfigDeviceChannel::channelNumberChanged, this, &HLConfigChannelZvRef::onChannelNumberChanged);
-        connect(m_channel, &HLStoredObject::modified, this, &HLConfigChannelZvRef::onChannelChanged);
-        connect(m_channel, &HLConfigChannel::enableStateChanged, this, &HLConfigChannelZvRef::onChannelChanged);
-        Q_EMIT channelDetected(m_channel);
-    }
+    if (m_channel && !accepts(m_channel))
+        unmatch();
+    offer(candidates());
 }
 
 void HLConfigChannelZvRef::onChannelNumberChanged(int num)
@@ -96,11 +111,10 @@ void HLConfigChannelZvRef::detach()
     if (m_ref)
         disconnect(m_ref, nullptr, this, nullptr);
     m_ref = nullptr;
+    m_local = true;
     if (m_channel)
         disconnect(m_channel, nullptr, this, nullptr);
     m_channel = nullptr;
-    if (m_list)
-        m_list->setBaseRef(nullptr);
 }
 
 QString HLConfigChannelZvRef::deviceIdFor(const HLConfigDevice *device) const

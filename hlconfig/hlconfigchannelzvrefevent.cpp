@@ -12,7 +12,7 @@ HLConfigChannelZvRefEvent::HLConfigChannelZvRefEvent(HLConfigDeviceZv *owner, Xw
                                                      QObject *parent)
     : HLConfigChannelZvRef(owner, ref, parent)
 {
-    start(new HLConfigChannelZvRefEventFilter(ref, ownDevice()));
+    start();
 }
 
 XwMeas::ZvConfigRefEvent *HLConfigChannelZvRefEvent::eventRef() const
@@ -56,4 +56,14 @@ void HLConfigChannelZvRefEvent::unbind()
 void HLConfigChannelZvRefEvent::followNumber(int num)
 {
     eventRef()->setEventNum(num);
+}
+
+HLConfigChannelZvRefFilter *HLConfigChannelZvRefEvent::createFilter(QObject *parent) const
+{
+    return new HLConfigChannelZvRefEventFilter(eventRef(), ownDevice(), parent);
+}
+
+bool HLConfigChannelZvRefEvent::acceptTarget(const HLConfigDeviceChannel *channel) const
+{
+    return HLConfigChannelZvRefEventFilter::isTarget(eventRef(), channel);
 }

@@ -27,6 +27,9 @@ public:
     bool bindTo(HLConfigDeviceChannel *channel);
     void unbind();
 
+    HLConfigChannelZvRefFilter *createFilter(QObject *parent = nullptr) const override;
+
 protected:
+    bool acceptTarget(const HLConfigDeviceChannel *channel) const override;
     void followNumber(int num) override;
 };

@@ -10,8 +10,13 @@ HLConfigChannelZvRefEventFilter::HLConfigChannelZvRefEventFilter(const XwMeas::Z
 {
 }
 
-bool HLConfigChannelZvRefEventFilter::acceptTarget(const HLConfigDeviceChannel *channel) const
+bool HLConfigChannelZvRefEventFilter::isTarget(const XwMeas::ZvConfigRefEvent *ref, const HLConfigDeviceChannel *channel)
 {
     const auto *event = qobject_cast<const HLConfigChannelZvEvent *>(channel);
-    return event && event->channelNumber() == m_eventRef->eventNum();
+    return event && event->channelNumber() == ref->eventNum();
+}
+
+bool HLConfigChannelZvRefEventFilter::acceptTarget(const HLConfigDeviceChannel *channel) const
+{
+    return isTarget(m_eventRef, channel);
 }

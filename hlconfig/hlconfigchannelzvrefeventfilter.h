@@ -14,6 +14,9 @@ public:
     HLConfigChannelZvRefEventFilter(const XwMeas::ZvConfigRefEvent *ref, const HLConfigDevice *ownDevice,
                                     QObject *parent = nullptr);
 
+    // The kind's part of the rule.
+    static bool isTarget(const XwMeas::ZvConfigRefEvent *ref, const HLConfigDeviceChannel *channel);
+
 protected:
     bool acceptTarget(const HLConfigDeviceChannel *channel) const override;
 

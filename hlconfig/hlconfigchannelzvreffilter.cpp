@@ -4,7 +4,6 @@
 #include "hlconfig/hlconfigdevicechannel.h"
 #include "hlconfig/hlconfigdevicezv.h"
 #include "xwmeas/zvconfig.h"
-#include "xwmeas/zvconfigref.h"
 
 HLConfigChannelZvRefFilter::HLConfigChannelZvRefFilter(const XwMeas::ZvConfigRef *ref, const HLConfigDevice *ownDevice,
                                                        QObject *parent)
@@ -12,27 +11,31 @@ HLConfigChannelZvRefFilter::HLConfigChannelZvRefFilter(const XwMeas::ZvConfigRef
     , m_ref(ref)
     , m_ownDevice(ownDevice)
 {
+    connect(ref, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelsFilter::setModified);
+}
+
+const HLConfigDeviceChannel *HLConfigChannelZvRefFilter::onNamedDevice(const XwMeas::ZvConfigRef *ref,
+                                                                       const HLConfigDevice *ownDevice,
+                                                                       const HLConfigChannel *channel)
+{
+    if (!ref || !ref->isValid())
+        return nullptr;
+    const auto *deviceChannel = qobject_cast<const HLConfigDeviceChannel *>(channel);
+    if (!deviceChannel)
+        return nullptr;
+    const HLConfigDevice *device = deviceChannel->device();
+    const HLConfigDeviceZv *zv = device->zvObject();
+    if (!zv)
+        return nullptr;
+    const QString deviceId = ref->deviceId();
+    if (deviceId.isEmpty())
+        return device == ownDevice ? deviceChannel : nullptr;
+    const XwMeas::ZvConfig *zvConfig = zv->zvConfig();
+    return zvConfig && zvConfig->deviceId() == deviceId ? deviceChannel : nullptr;
 }
 
 bool HLConfigChannelZvRefFilter::accept(const HLConfigChannel *channel) const
 {
-    if (!m_ref || !m_ref->isValid())
-        return false;
-    const auto *deviceChannel = qobject_cast<const HLConfigDeviceChannel *>(channel);
-    if (!deviceChannel)
-        return false;
-    const HLConfigDevice *device = deviceChannel->device();
-    const HLConfigDeviceZv *zv = device->zvObject();
-    if (!zv)
-        return false;
-    const QString deviceId = m_ref->deviceId();
-    if (deviceId.isEmpty()) {
-        if (device != m_ownDevice)
-            return false;
-    } else {
-        const XwMeas::ZvConfig *zvConfig = zv->zvConfig();
-        if (!zvConfig || zvConfig->deviceId() != deviceId)
-            return false;
-    }
-    return acceptTarget(deviceChannel);
+    const HLConfigDeviceChannel *deviceChannel = onNamedDevice(m_ref, m_ownDevice, channel);
+    return deviceChannel && acceptTarget(deviceChannel);
 }

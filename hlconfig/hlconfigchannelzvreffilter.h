@@ -8,11 +8,10 @@
 class HLConfigDevice;
 class HLConfigDeviceChannel;
 
-
 // Accepts the channel a module configuration reference points at: the
 // reference is valid, the channel is a module's device channel, on the
 // device the reference names (its own device when it names none), and the
-// kind agrees.
+// kind agrees. Reports modified() whenever the reference changes.
 class HLConfigChannelZvRefFilter : public HLConfigChannelsFilter
 {
     Q_OBJECT
@@ -20,6 +19,11 @@ public:
     HLConfigChannelZvRefFilter(const XwMeas::ZvConfigRef *ref, const HLConfigDevice *ownDevice, QObject *parent = nullptr);
 
     bool accept(const HLConfigChannel *channel) const override;
+
+    // The device part of the rule: the channel as a module's device channel
+    // on the device `ref` names, else null.
+    static const HLConfigDeviceChannel *onNamedDevice(const XwMeas::ZvConfigRef *ref, const HLConfigDevice *ownDevice,
+                                                      const HLConfigChannel *channel);
 
 protected:
     virtual bool acceptTarget(const HLConfigDeviceChannel *channel) const = 0;

@@ -14,7 +14,7 @@ HLConfigChannelZvRefMeas::HLConfigChannelZvRefMeas(HLConfigDeviceZv *owner, XwMe
                                                    QObject *parent)
     : HLConfigChannelZvRef(owner, ref, parent)
 {
-    start(new HLConfigChannelZvRefMeasFilter(ref, ownDevice()));
+    start();
 }
 
 XwMeas::ZvConfigRefMeas *HLConfigChannelZvRefMeas::measRef() const
@@ -64,4 +64,14 @@ void HLConfigChannelZvRefMeas::unbind()
 void HLConfigChannelZvRefMeas::followNumber(int num)
 {
     measRef()->setMeasNum(num);
+}
+
+HLConfigChannelZvRefFilter *HLConfigChannelZvRefMeas::createFilter(QObject *parent) const
+{
+    return new HLConfigChannelZvRefMeasFilter(measRef(), ownDevice(), parent);
+}
+
+bool HLConfigChannelZvRefMeas::acceptTarget(const HLConfigDeviceChannel *channel) const
+{
+    return HLConfigChannelZvRefMeasFilter::isTarget(measRef(), channel);
 }

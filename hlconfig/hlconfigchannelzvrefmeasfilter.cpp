@@ -11,9 +11,14 @@ HLConfigChannelZvRefMeasFilter::HLConfigChannelZvRefMeasFilter(const XwMeas::ZvC
 {
 }
 
-bool HLConfigChannelZvRefMeasFilter::acceptTarget(const HLConfigDeviceChannel *channel) const
+bool HLConfigChannelZvRefMeasFilter::isTarget(const XwMeas::ZvConfigRefMeas *ref, const HLConfigDeviceChannel *channel)
 {
     const auto *meas = qobject_cast<const HLConfigChannelZvMeas *>(channel);
-    return meas && meas->acqChannel() && meas->acqChannel()->channelNumber() == m_measRef->channel()
-        && meas->channelNumber() == m_measRef->measNum();
+    return meas && meas->acqChannel() && meas->acqChannel()->channelNumber() == ref->channel()
+        && meas->channelNumber() == ref->measNum();
+}
+
+bool HLConfigChannelZvRefMeasFilter::acceptTarget(const HLConfigDeviceChannel *channel) const
+{
+    return isTarget(m_measRef, channel);
 }

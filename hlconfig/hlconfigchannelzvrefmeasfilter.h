@@ -15,6 +15,9 @@ public:
     HLConfigChannelZvRefMeasFilter(const XwMeas::ZvConfigRefMeas *ref, const HLConfigDevice *ownDevice,
                                    QObject *parent = nullptr);
 
+    // The kind's part of the rule.
+    static bool isTarget(const XwMeas::ZvConfigRefMeas *ref, const HLConfigDeviceChannel *channel);
+
 protected:
     bool acceptTarget(const HLConfigDeviceChannel *channel) const override;
 

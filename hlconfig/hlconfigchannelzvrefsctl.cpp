@@ -1,7 +1,11 @@
 #include "hlconfig/hlconfigchannelzvrefsctl.h"
 
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigchannelsctl.h"
 #include "hlconfig/hlconfigchannelzvrefevent.h"
 #include "hlconfig/hlconfigchannelzvrefmeas.h"
+#include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicechannelsource.h"
 #include "hlconfig/hlconfigdevicezv.h"
 #include "xwmeas/zvconfig.h"
 #include "xwmeas/zvconfigrefctl.h"
@@ -17,6 +21,60 @@ HLConfigChannelZvRefsCtl::HLConfigChannelZvRefsCtl(HLConfigDeviceZv *owner)
         onRefAppend(ref);
     connect(registry, &XwMeas::ZvConfigRefCtl::refAppend, this, &HLConfigChannelZvRefsCtl::onRefAppend);
     connect(registry, &XwMeas::ZvConfigRefCtl::refRemoved, this, &HLConfigChannelZvRefsCtl::onRefRemoved);
+    HLConfigDeviceChannelSource *source = owner->device()->channelSource();
+    connect(source, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelZvRefsCtl::onOwnChannelsAppend);
+    connect(source, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelZvRefsCtl::onOwnChannelsRemoved);
+    if (HLConfigChannelsCtl *ctl = config() ? config()->channelsCtl() : nullptr) {
+        connect(ctl, &HLConfigChannelsCtl::channelsAppend, this, &HLConfigChannelZvRefsCtl::onDocChannelsAppend);
+        connect(ctl, &HLConfigChannelsCtl::channelsRemoved, this, &HLConfigChannelZvRefsCtl::onDocChannelsRemoved);
+    }
+}
+
+void HLConfigChannelZvRefsCtl::offer(bool local, const QList<HLConfigChannel *> &channels)
+{
+    for (HLConfigChannelZvRef *ref : std::as_const(m_refs)) {
+        if (ref->isLocal() == local && !ref->channel())
+            ref->offer(channels);
+    }
+}
+
+void HLConfigChannelZvRefsCtl::withdraw(bool local, const QList<HLConfigChannel *> &channels)
+{
+    QSet<const HLConfigChannel *> gone;
+    for (HLConfigChannelZvRef *ref : std::as_const(m_refs)) {
+        if (ref->isLocal() != local || !ref->channel())
+            continue;
+        if (gone.isEmpty())
+            gone = QSet<const HLConfigChannel *>(channels.cbegin(), channels.cend());
+        ref->withdraw(gone);
+    }
+}
+
+void HLConfigChannelZvRefsCtl::onOwnChannelsAppend(const QList<HLConfigChannel *> &channels)
+{
+    offer(true, channels);
+}
+
+void HLConfigChannelZvRefsCtl::onOwnChannelsRemoved(const QList<HLConfigChannel *> &channels)
+{
+    withdraw(true, channels);
+}
+
+void HLConfigChannelZvRefsCtl::onDocChannelsAppend(const QList<HLConfigChannel *> &channels)
+{
+    if (m_remote > 0)
+        offer(false, channels);
+}
+
+void HLConfigChannelZvRefsCtl::onDocChannelsRemoved(const QList<HLConfigChannel *> &channels)
+{
+    if (m_remote > 0)
+        withdraw(false, channels);
+}
+
+void HLConfigChannelZvRefsCtl::onLocalityChanged(bool local)
+{
+    m_remote += local ? -1 : 1;
 }
 
 QList<HLConfigChannelZvRef *> HLConfigChannelZvRefsCtl::refs() const
@@ -41,6 +99,8 @@ void HLConfigChannelZvRefsCtl::onRefAppend(XwMeas::ZvConfigRef *ref)
         return;
     m_order.append(ref);
     m_refs.insert(ref, resolved);
+    m_remote += resolved->isLocal() ? 0 : 1;
+    connect(resolved, &HLConfigChannelZvRef::localityChanged, this, &HLConfigChannelZvRefsCtl::onLocalityChanged);
 }
 
 void HLConfigChannelZvRefsCtl::onRefRemoved(XwMeas::ZvConfigRef *ref)
@@ -49,6 +109,7 @@ void HLConfigChannelZvRefsCtl::onRefRemoved(XwMeas::ZvConfigRef *ref)
     if (!resolved)
         return;
     m_order.removeOne(ref);
+    m_remote -= resolved->isLocal() ? 0 : 1;
     // The configuration reference may be gone before the event loop runs.
     resolved->detach();
     resolved->deleteLater();

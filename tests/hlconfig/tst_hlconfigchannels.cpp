@@ -30,6 +30,7 @@
 #include "hlconfig/hlconfigchannelzvmeas.h"
 #include "hlconfig/hlconfigchannelzvrefevent.h"
 #include "hlconfig/hlconfigchannelzvrefmeas.h"
+#include "hlconfig/hlconfigchannelzvreffilter.h"
 #include "hlconfig/hlconfigchannelzvrefsctl.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicechannelsource.h"
@@ -578,6 +579,20 @@ private Q_SLOTS:
         QVERIFY(detected.size() >= 1);
         QCOMPARE(ref->fullText(), b->zvObject()->deviceText() + QStringLiteral(", Channel 2: ")
                                       + target->measConfig()->displayName());
+
+        // A list with the reference's rule finds the same channel.
+        HLConfigChannelsRefDynamicList matching(doc.channelsCtl()->allChannelsRef(), {ref->createFilter()});
+        QCOMPARE(matching.channels(), QList<HLConfigChannel *>{target});
+
+        // The other module drops out of the document's channels and comes back.
+        lost.clear();
+        b->setEnabled(false);
+        QVERIFY(!ref->channel());
+        QVERIFY(matching.channels().isEmpty());
+        QCOMPARE(lost.size(), 1);
+        b->setEnabled(true);
+        QCOMPARE(ref->channel(), target);
+        QCOMPARE(matching.channels(), QList<HLConfigChannel *>{target});
 
         // The measurement group before it goes: it is renumbered and the
         // reference follows it.
