@@ -3,12 +3,9 @@
 #include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchannelzvdin.h"
 
-
 HLConfigChannelZvDinDataDescr::HLConfigChannelZvDinDataDescr(HLConfigChannelZvDin *channel)
     : HLConfigDeviceChannelDataDescr(channel)
-    , m_ch(channel)
 {
-    refresh();
 }
 
 const HLChannelDataType *HLConfigChannelZvDinDataDescr::dataType() const

@@ -3,12 +3,9 @@
 #include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchannelzvdout.h"
 
-
 HLConfigChannelZvDoutDataDescr::HLConfigChannelZvDoutDataDescr(HLConfigChannelZvDout *channel)
     : HLConfigDeviceChannelDataDescr(channel)
-    , m_ch(channel)
 {
-    refresh();
 }
 
 const HLChannelDataType *HLConfigChannelZvDoutDataDescr::dataType() const

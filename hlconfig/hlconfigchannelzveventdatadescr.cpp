@@ -3,12 +3,9 @@
 #include "hlconfig/hlchanneldatatype.h"
 #include "hlconfig/hlconfigchannelzvevent.h"
 
-
 HLConfigChannelZvEventDataDescr::HLConfigChannelZvEventDataDescr(HLConfigChannelZvEvent *channel)
     : HLConfigDeviceChannelDataDescr(channel)
-    , m_ch(channel)
 {
-    refresh();
 }
 
 const HLChannelDataType *HLConfigChannelZvEventDataDescr::dataType() const

@@ -15,7 +15,4 @@ public:
     double minValue() const override;
     double maxValue() const override;
     const XwMeas::Unit *valueUnit() const override;
-
-private:
-    HLConfigChannelZvEvent *m_ch;
 };

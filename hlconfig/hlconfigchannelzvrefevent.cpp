@@ -41,7 +41,11 @@ bool HLConfigChannelZvRefEvent::bindTo(HLConfigDeviceChannel *channel)
     XwMeas::ZvConfigRefEvent *ref = eventRef();
     if (!ref || !event || !event->device()->zvObject())
         return false;
-    ref->setDeviceId(deviceIdFor(event->device()));
+    // Another module must be nameable, or the reference would point home.
+    const QString deviceId = deviceIdFor(event->device());
+    if (deviceId.isEmpty() && event->device() != ownDevice())
+        return false;
+    ref->setDeviceId(deviceId);
     ref->setEventNum(event->channelNumber());
     ref->setValid(true);
     return true;

@@ -23,7 +23,8 @@ public:
 
     // Points the reference at `channel` (valid, its device and event
     // number). False, and nothing changes, for a channel that is not a
-    // module's event channel.
+    // module's event channel, or one of another module without a device
+    // identifier.
     bool bindTo(HLConfigDeviceChannel *channel);
     void unbind();
 

@@ -47,7 +47,11 @@ bool HLConfigChannelZvRefMeas::bindTo(HLConfigDeviceChannel *channel)
     XwMeas::ZvConfigRefMeas *ref = measRef();
     if (!ref || !meas || !meas->acqChannel() || !meas->device()->zvObject())
         return false;
-    ref->setDeviceId(deviceIdFor(meas->device()));
+    // Another module must be nameable, or the reference would point home.
+    const QString deviceId = deviceIdFor(meas->device());
+    if (deviceId.isEmpty() && meas->device() != ownDevice())
+        return false;
+    ref->setDeviceId(deviceId);
     ref->setChannel(meas->acqChannel()->channelNumber());
     ref->setMeasNum(meas->channelNumber());
     ref->setMeasType(meas->measConfig()->type());

@@ -25,7 +25,8 @@ public:
 
     // Points the reference at `channel` (valid, its device, acquisition
     // channel, number and type). False, and nothing changes, for a channel
-    // that is not a module's measurement channel.
+    // that is not a module's measurement channel, or one of another module
+    // without a device identifier.
     bool bindTo(HLConfigDeviceChannel *channel);
     void unbind();
 

@@ -41,6 +41,8 @@
 #include "xwmeas/deviceconfig.h"
 #include "xwmeas/zvacqchannelconfig.h"
 #include "xwmeas/zvacqconfig.h"
+#include "xwmeas/zvacqsensorconfig.h"
+#include "xwmeas/zvacqsensortype.h"
 #include "xwmeas/zvconfig.h"
 #include "xwmeas/zvconfigrefevent.h"
 #include "xwmeas/zvconfigrefmeas.h"
@@ -325,6 +327,9 @@ private Q_SLOTS:
         QCOMPARE(meas->dataDescr()->dataType()->name(), QStringLiteral("Measurement Channel"));
         QCOMPARE(HLConfigChannelDirection::output()->key(), QStringLiteral("dir_out"));
         QCOMPARE(dout->dataDescr()->maxValue(), 1.0);
+        const XwMeas::ZvAcqSensorConfig *sensor = zv(dev)->acq()->channels().first()->sensor();
+        QCOMPARE(acq->dataDescr()->maxValue(), sensor->physicalMax());
+        QCOMPARE(acq->dataDescr()->valueUnit(), sensor->sensorType()->physicalUnit());
         QCOMPARE(acq->dataDescr()->step(), 0.05);
 
         const QList<HLConfigChannel *> all{acq, meas, event, dout, din};
@@ -416,6 +421,15 @@ private Q_SLOTS:
         QCOMPARE(moved.size(), 0);
         QCOMPARE(removed.size(), 0);
         QCOMPARE(appended.size(), 0);
+
+        // A moved source takes its block along.
+        HLConfigChannelsSourceList *sources = doc.devicesCtl()->channelsSourceList();
+        sources->moveChannelSrc(2, 0, 1);
+        QCOMPARE(ctl->channels(), channelsOf({c, a, b}));
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(spyChannels(moved), c->channelSource()->channels());
+        sources->moveChannelSrc(0, 2, 1);
+        QCOMPARE(ctl->channels(), channelsOf({a, b, c}));
 
         const QList<HLConfigChannel *> bChannels = b->channelSource()->channels();
         doc.devicesCtl()->removeDevice(b);
@@ -535,6 +549,13 @@ private Q_SLOTS:
         zv(a)->events()->events().first()->setCustomName(QStringLiteral("Pump"));
         QVERIFY(params.size() >= 1);
         QCOMPARE(control->fullText(), QStringLiteral("<Local>, Event 1: Pump"));
+
+        // A module without a device identifier cannot be named: binding to
+        // its event would point the relay at its own module's event.
+        HLConfigDevice *c = addModule(doc, QStringLiteral("10.0.0.3"));
+        zv(c)->events()->addEvent();
+        QVERIFY(!control->bindTo(c->zvObject()->eventsCtl()->channels().first()));
+        QCOMPARE(control->channel(), a->zvObject()->eventsCtl()->channels().first());
 
         // Another module's event: its device text, then its identifier once it is gone.
         QVERIFY(control->bindTo(b->zvObject()->eventsCtl()->channels().first()));
