@@ -70,8 +70,9 @@ MainWindow::MainWindow(QWidget *parent)
     setupTranslations();
 
     m_storage->restoreLast();
-    HLConfigModificationTracker::instance()->clear();
-    HLConfigModificationTracker::instance()->setConfig(m_storage->config());
+    HLConfigModificationTracker::instance()->attach(m_storage->config());
+    connect(HLConfigModificationTracker::instance(), &HLConfigModificationTracker::operationFailed, this,
+            [](const QString &caption, const XwError &err) { HLErrorIndication::instance()->showErrorMsg(caption, err); });
 
     HLConfigDevicesCtl *devicesCtl = m_storage->config()->devicesCtl();
     m_filterBox = new ZvDeviceFilterBox(this);

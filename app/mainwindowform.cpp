@@ -93,7 +93,8 @@ void MainWindowForm::setupUi(QMainWindow *window)
 
     toolBar = new QToolBar(window);
     toolBar->setObjectName(QStringLiteral("toolBar"));
-    toolBar->setIconSize(QSize(24, 24));
+    // The icons are drawn for 32 px; at that size they stay crisp.
+    toolBar->setIconSize(QSize(32, 32));
     // Its context menu lists the tool bar's own actions.
     toolBar->setContextMenuPolicy(Qt::ActionsContextMenu);
     window->addToolBar(Qt::TopToolBarArea, toolBar);

@@ -39,7 +39,7 @@ void ZvConfigStorage::restoreLast()
 void ZvConfigStorage::saveLast()
 {
     XwError err;
-    const QByteArray data = m_config->saveToBytes(err);
+    const QByteArray data = m_config->saveToBytes();
     // Never replace the last good configuration with nothing.
     if (err.isError())
         return;

@@ -93,7 +93,10 @@ void Responder::updateService(const Service &service)
         return;
     const Service old = m_entries.at(i).service;
     m_entries[i].service = service;
-    if (!sameName(old.hostname(), service.hostname())) {
+    const bool oldHostInUse = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+        return sameName(e.service.hostname(), old.hostname());
+    });
+    if (!oldHostInUse) {
         // The old host record is no longer ours to answer for.
         Entry gone{old, m_entries.at(i).address};
         Set set = recordsOf(gone, 0);

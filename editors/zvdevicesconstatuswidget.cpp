@@ -35,6 +35,24 @@ void ZvDevicesConStatusWidget::setConCtrl(ZvDevicesConCtrl *conCtrl)
     updateDevsStatus();
 }
 
+QPair<QColor, QColor> ZvDevicesConStatusWidget::ledColors(qsizetype connected, qsizetype inProgress,
+                                                          qsizetype errors, qsizetype disconnected)
+{
+    const QPair<QColor, QColor> red{QColor(255, 0, 0), QColor(192, 0, 0)};
+    const QPair<QColor, QColor> blue{QColor(0, 0, 255), QColor(0, 0, 192)};
+    const QPair<QColor, QColor> green{QColor(0, 255, 0), QColor(0, 192, 0)};
+    const QPair<QColor, QColor> grey{QColor(169, 169, 169), QColor(100, 100, 100)};
+    if (errors > 0)
+        return red;
+    if (inProgress > 0)
+        return blue;
+    if (disconnected == 0 && connected > 0)
+        return green;
+    if (connected > 0)
+        return blue;
+    return grey;
+}
+
 void ZvDevicesConStatusWidget::updateDevsStatus()
 {
     const qsizetype connected = m_conCtrl ? m_conCtrl->connectedDevices().size() : 0;
@@ -42,20 +60,7 @@ void ZvDevicesConStatusWidget::updateDevsStatus()
     const qsizetype errors = m_conCtrl ? m_conCtrl->errorDevices().size() : 0;
     const qsizetype disconnected = m_conCtrl ? m_conCtrl->disconnectedDevices().size() : 0;
 
-    QColor bright(169, 169, 169), dark(100, 100, 100);
-    if (errors > 0) {
-        bright = QColor(255, 0, 0);
-        dark = QColor(192, 0, 0);
-    } else if (progress > 0) {
-        bright = QColor(0, 0, 255);
-        dark = QColor(0, 0, 192);
-    } else if (disconnected == 0 && connected > 0) {
-        bright = QColor(0, 255, 0);
-        dark = QColor(0, 192, 0);
-    } else if (connected > 0) {
-        bright = QColor(0, 0, 255);
-        dark = QColor(0, 0, 192);
-    }
+    const auto [bright, dark] = ledColors(connected, progress, errors, disconnected);
     m_led->setOnColor1(bright);
     m_led->setOnColor2(dark);
     m_led->setChecked(m_conCtrl && m_conCtrl->isActive());

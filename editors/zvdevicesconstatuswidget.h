@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +19,11 @@ public:
 
     void setConCtrl(ZvDevicesConCtrl *conCtrl);
     QLedIndicator *led() const { return m_led; }
+
+    // The light's (bright, dark) colours for the given module counts: the
+    // worst state wins.
+    static QPair<QColor, QColor> ledColors(qsizetype connected, qsizetype inProgress,
+                                           qsizetype errors, qsizetype disconnected);
 
 public Q_SLOTS:
     void updateDevsStatus();

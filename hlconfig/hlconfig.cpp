@@ -1,71 +1,69 @@
 #include "hlconfig/hlconfig.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlconfigobjectsidtracker.h"
+#include "hlconfig/hlerrors.h"
 
 HLConfig::HLConfig(QObject *parent)
-    : QObject(parent)
-    , m_devices(new HLConfigDevicesCtl(this))
+    : HLStoredObject(parent)
+    , m_ids(new HLConfigObjectsIDTracker(this, this))
+    , m_devices(new HLConfigDevicesCtl(this, this))
 {
+    m_modules = {m_ids, m_devices};
+    for (HLConfigModule *module : std::as_const(m_modules)) {
+        module->attach(this);
+        if (HLStoredObject *stored = module->storedObject())
+            connect(stored, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    }
+}
+
+HLConfig::~HLConfig()
+{
+    // Devices unregister from the register, so they go first.
+    disconnect(m_devices, nullptr, this, nullptr);
+    delete m_devices;
+    m_devices = nullptr;
 }
 
 void HLConfig::clear()
 {
-    m_devices->clear();
+    for (HLConfigModule *module : std::as_const(m_modules))
+        module->clear();
+    // Devices unregistered while being removed; forget the last ids too.
+    m_ids->clear();
 }
 
-QByteArray HLConfig::saveToBytes(XwError &err) const
-{
-    if (err.isError())
-        return {};
-    return QJsonDocument(QJsonObject()).toJson(QJsonDocument::Compact);
-}
-
-void HLConfig::loadFromBytes(const QByteArray &data, XwError &err)
+void HLConfig::loadJson(const QJsonObject &obj, XwError &err)
 {
     if (err.isError())
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(data);
-    if (!doc.isObject()) {
-        err = XwError(-12, QStringLiteral("HL"), tr("Invalid configuration format"));
+    const int version = obj.value(QLatin1String("Version")).toInt(0);
+    if (version < 1 || version > CurrentVersion) {
+        err = HLErrors::error(HLErrors::InvalidFormat);
         return;
     }
     clear();
+    for (HLConfigModule *module : std::as_const(m_modules)) {
+        if (HLStoredObject *stored = module->storedObject())
+            loadChild(obj, *stored, module->name(), err);
+    }
+    const QJsonObject ext = obj.value(QLatin1String("Extensions")).toObject();
+    for (auto it = m_extensions.cbegin(); it != m_extensions.cend(); ++it)
+        loadChild(ext, *it.value(), it.key(), err);
+    m_version = CurrentVersion;
 }
 
-void HLConfig::saveToFile(const QString &path, XwError &err) const
+void HLConfig::saveJson(QJsonObject &obj) const
 {
-    if (err.isError())
-        return;
-    const QByteArray data = saveToBytes(err);
-    if (err.isError())
-        return;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        err = XwError(-201, QStringLiteral("HL"), tr("Cannot create file: %1").arg(path));
-        return;
+    obj.insert(QLatin1String("Version"), m_version);
+    for (HLConfigModule *module : m_modules) {
+        if (HLStoredObject *stored = module->storedObject())
+            saveChild(obj, *stored, module->name());
     }
-    if (file.write(data) != data.size() || !file.flush())
-        err = XwError(-202, QStringLiteral("HL"), tr("Cannot write to file: %1").arg(path));
-    file.close();
-}
-
-void HLConfig::loadFromFile(const QString &path, XwError &err)
-{
-    if (err.isError())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err = XwError(-200, QStringLiteral("HL"), tr("Cannot open file: %1").arg(path));
-        return;
+    if (!m_extensions.isEmpty()) {
+        QJsonObject ext;
+        for (auto it = m_extensions.cbegin(); it != m_extensions.cend(); ++it)
+            saveChild(ext, *it.value(), it.key());
+        obj.insert(QLatin1String("Extensions"), ext);
     }
-    const QByteArray data = file.readAll();
-    file.close();
-    loadFromBytes(data, err);
 }

@@ -1,33 +1,42 @@
 #pragma once
 
-#include <QByteArray>
-#include <QObject>
+#include <QList>
+#include <QMap>
 
-#include "xwmeas/xwerror.h"
+#include "hlconfig/hlstoredobject.h"
 
+class HLConfigModule;
 class HLConfigDevicesCtl;
+class HLConfigObjectsIDTracker;
 
-// The configuration document. Its stored objects and JSON envelope come with
-// the configuration framework; for now it holds the devices controller and
-// answers load and save with an empty document.
-class HLConfig : public QObject
+// The configuration document: its modules (id register, devices) stored
+// under their names in the root object of a configuration file.
+class HLConfig : public HLStoredObject
 {
     Q_OBJECT
 public:
-    explicit HLConfig(QObject *parent = nullptr);
+    static constexpr int CurrentVersion = 2;
 
+    explicit HLConfig(QObject *parent = nullptr);
+    ~HLConfig() override;
+
+    int version() const { return m_version; }
+    HLConfigObjectsIDTracker *idTracker() const { return m_ids; }
     HLConfigDevicesCtl *devicesCtl() const { return m_devices; }
+    QList<HLConfigModule *> modules() const { return m_modules; }
 
     void clear();
-    QByteArray saveToBytes(XwError &err) const;
-    void loadFromBytes(const QByteArray &data, XwError &err);
-    // Missing directories are created; the document is untouched on failure.
-    void saveToFile(const QString &path, XwError &err) const;
-    void loadFromFile(const QString &path, XwError &err);
 
-Q_SIGNALS:
-    void modified();
+protected:
+    // A file without "Version", or of a newer version, is refused with −12
+    // and the document is left as it was.
+    void loadJson(const QJsonObject &obj, XwError &err) override;
+    void saveJson(QJsonObject &obj) const override;
 
 private:
+    int m_version = CurrentVersion;
+    HLConfigObjectsIDTracker *m_ids;
     HLConfigDevicesCtl *m_devices;
+    QList<HLConfigModule *> m_modules;
+    QMap<QString, HLStoredObject *> m_extensions;
 };

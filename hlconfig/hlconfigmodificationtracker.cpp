@@ -1,8 +1,27 @@
 #include "hlconfig/hlconfigmodificationtracker.h"
 
-#include "hlconfig/hlconfig.h"
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
 
-HLConfigModificationTracker::HLConfigModificationTracker() = default;
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigmodificationop.h"
+
+HLConfigModificationTracker::HLConfigModificationTracker(QObject *parent)
+    : QObject(parent)
+    , m_undo(new QAction(QIcon(QStringLiteral(":/hlicons/undo.png")), QString(), this))
+    , m_redo(new QAction(QIcon(QStringLiteral(":/hlicons/redo.png")), QString(), this))
+    , m_restore(new QAction(QIcon(QStringLiteral(":/hlicons/restore.png")), QString(), this))
+{
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo->setShortcut(QKeySequence::Redo);
+    connect(m_undo, &QAction::triggered, this, &HLConfigModificationTracker::undo);
+    connect(m_redo, &QAction::triggered, this, &HLConfigModificationTracker::redo);
+    connect(m_restore, &QAction::triggered, this, &HLConfigModificationTracker::restore);
+    retranslate();
+}
+
+HLConfigModificationTracker::~HLConfigModificationTracker() = default;
 
 HLConfigModificationTracker *HLConfigModificationTracker::instance()
 {
@@ -10,11 +29,138 @@ HLConfigModificationTracker *HLConfigModificationTracker::instance()
     return tracker;
 }
 
-void HLConfigModificationTracker::setConfig(HLConfig *config)
+void HLConfigModificationTracker::attach(HLConfig *config)
 {
+    clear();
     m_config = config;
+}
+
+bool HLConfigModificationTracker::execute(HLConfigModificationOp *rawOp)
+{
+    std::unique_ptr<HLConfigModificationOp> op(rawOp);
+    if (!op || !op->isValid() || !m_config)
+        return false;
+    XwError err;
+    op->redoStep(m_config, true, err);
+    if (err.isError()) {
+        const QString text = op->text();
+        Q_EMIT operationFailed(text.isEmpty() ? tr("Cannot execute operation")
+                                              : tr("Cannot execute operation '%1'").arg(text),
+                               err);
+        return false;
+    }
+
+    m_ops.erase(m_ops.begin() + m_current, m_ops.end());
+    if (m_current < m_saved)
+        m_saved = -1;
+
+    const bool merge = m_current >= 1 && op->mergeWindowMs() >= 0 && m_mergeTimer.isValid()
+        && m_mergeTimer.elapsed() < op->mergeWindowMs() && op->canMergeWith(m_ops.back().get())
+        && op->mergeWith(m_ops.back().get());
+    if (!merge) {
+        ++m_current;
+        if (m_maxOps > 0 && m_current > m_maxOps) {
+            const int drop = m_current - m_maxOps;
+            m_ops.erase(m_ops.begin(), m_ops.begin() + drop);
+            m_current -= drop;
+            // A saved position that fell off the history cannot be reached.
+            m_saved = m_saved >= drop ? m_saved - drop : -1;
+        }
+        m_ops.push_back(std::move(op));
+    } else {
+        m_ops.pop_back();
+        if (op->isValid())
+            m_ops.push_back(std::move(op));
+        else
+            --m_current;
+    }
+    m_mergeTimer.start();
+    retranslate();
+    return true;
+}
+
+bool HLConfigModificationTracker::undoStep(bool uiUpdate)
+{
+    if (m_current <= 0 || !m_config)
+        return false;
+    HLConfigModificationOp *op = m_ops[size_t(--m_current)].get();
+    XwError err;
+    op->undoStep(m_config, uiUpdate && m_uiUpdates, err);
+    if (err.isError()) {
+        ++m_current;
+        Q_EMIT operationFailed(tr("Cannot undo operation '%1'").arg(op->text()), err);
+        return false;
+    }
+    return true;
+}
+
+bool HLConfigModificationTracker::redoStep(bool uiUpdate)
+{
+    if (m_current >= count() || !m_config)
+        return false;
+    HLConfigModificationOp *op = m_ops[size_t(m_current++)].get();
+    XwError err;
+    op->redoStep(m_config, uiUpdate && m_uiUpdates, err);
+    if (err.isError()) {
+        --m_current;
+        Q_EMIT operationFailed(tr("Cannot redo operation '%1'").arg(op->text()), err);
+        return false;
+    }
+    return true;
+}
+
+bool HLConfigModificationTracker::undo()
+{
+    const bool ok = undoStep(true);
+    retranslate();
+    return ok;
+}
+
+bool HLConfigModificationTracker::redo()
+{
+    const bool ok = redoStep(true);
+    retranslate();
+    return ok;
+}
+
+bool HLConfigModificationTracker::restore()
+{
+    bool ok = m_saved >= 0;
+    while (ok && m_saved > m_current)
+        ok = redoStep(m_saved == m_current + 1);
+    while (ok && m_saved >= 0 && m_saved < m_current)
+        ok = undoStep(m_saved == m_current - 1);
+    retranslate();
+    return ok;
 }
 
 void HLConfigModificationTracker::clear()
 {
+    m_ops.clear();
+    m_config = nullptr;
+    m_saved = m_current = 0;
+    retranslate();
+}
+
+void HLConfigModificationTracker::saveDone()
+{
+    m_saved = m_current;
+    retranslate();
+}
+
+void HLConfigModificationTracker::retranslate()
+{
+    const HLConfigModificationOp *undoOp = m_current > 0 ? m_ops[size_t(m_current - 1)].get() : nullptr;
+    const HLConfigModificationOp *redoOp = m_current < count() ? m_ops[size_t(m_current)].get() : nullptr;
+    m_undo->setEnabled(undoOp != nullptr);
+    m_undo->setText(undoOp ? tr("Undo") + QStringLiteral(": ") + undoOp->text() : tr("Undo"));
+    m_redo->setEnabled(redoOp != nullptr);
+    m_redo->setText(redoOp ? tr("Redo") + QStringLiteral(": ") + redoOp->text() : tr("Redo"));
+    m_restore->setEnabled(m_saved >= 0 && m_saved != m_current);
+    m_restore->setText(tr("Restore last saved configuration"));
+    const bool modified = m_saved != m_current;
+    if (modified != m_modified) {
+        m_modified = modified;
+        Q_EMIT modifyStateChanged(modified);
+    }
 }

@@ -1,23 +1,72 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <vector>
+#include <memory>
 
-class HLConfig;
+#include "hlconfig/hlconfig.h"
+#include "xwmeas/xwerror.h"
 
-// The undo history of the document. Operations come with modification
-// tracking; the shell only clears it and attaches the document at start.
+class QAction;
+class HLConfigModificationOp;
+
+// The undo history of the document (one per process): executes operations,
+// undoes and redoes them one at a time, returns to the saved position and
+// reports whether the document differs from it.
 class HLConfigModificationTracker : public QObject
 {
     Q_OBJECT
 public:
+    explicit HLConfigModificationTracker(QObject *parent = nullptr);
+    ~HLConfigModificationTracker() override;
+
     static HLConfigModificationTracker *instance();
 
+    // Takes ownership of `op` in every case.
+    bool execute(HLConfigModificationOp *op);
+    void attach(HLConfig *config);
     HLConfig *config() const { return m_config; }
-    void setConfig(HLConfig *config);
+
+    int count() const { return int(m_ops.size()); }
+    int currentIndex() const { return m_current; }
+    int savedIndex() const { return m_saved; }
+    bool isModified() const { return m_modified; }
+    int maxOpCount() const { return m_maxOps; }
+
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
+    QAction *restoreAction() const { return m_restore; }
+
+public Q_SLOTS:
+    void retranslate();
     void clear();
+    void saveDone();
+    bool undo();
+    bool redo();
+    bool restore();
+    void setMaxOpCount(int maxOps) { m_maxOps = maxOps; }
+    void setBgOpUiUpdateEn(bool enabled) { m_uiUpdates = enabled; }
+
+Q_SIGNALS:
+    void modifyStateChanged(bool modified);
+    // A failed step; the application shows it as an error message.
+    void operationFailed(const QString &caption, const XwError &err);
 
 private:
-    HLConfigModificationTracker();
+    bool undoStep(bool uiUpdate);
+    bool redoStep(bool uiUpdate);
 
-    HLConfig *m_config = nullptr;
+    std::vector<std::unique_ptr<HLConfigModificationOp>> m_ops;
+    QPointer<HLConfig> m_config;
+    int m_current = 0;
+    int m_saved = 0;
+    bool m_modified = false;
+    int m_maxOps = 32768;
+    bool m_uiUpdates = true;
+    QElapsedTimer m_mergeTimer;
+    QAction *m_undo;
+    QAction *m_redo;
+    QAction *m_restore;
 };

@@ -26,6 +26,9 @@ constexpr CodeText protocolTexts[] = {
     {ZvErrors::MeasTypesMismatch, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Measurements types mismatch on configuration parse")},
     {ZvErrors::WrittenConfigMismatch, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Written configuration check data mismatch")},
     {ZvErrors::LivebitNotDetected, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Livebit change is not detected")},
+    // Not the module's wording: raised by this program for images it refuses.
+    {ZvErrors::ConfigImageTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration size declared by device exceeds the largest valid configuration")},
+    {ZvErrors::ConfigItemTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration item is too large for the device configuration format")},
 };
 
 constexpr CodeText deviceTexts[] = {

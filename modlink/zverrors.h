@@ -28,6 +28,8 @@ public:
         MeasTypesMismatch = -14,
         WrittenConfigMismatch = -15,
         LivebitNotDetected = -16,
+        ConfigImageTooLarge = -17,
+        ConfigItemTooLarge = -18,
     };
 
     static QString protocolType() { return QStringLiteral("zv_proto"); }

@@ -37,6 +37,8 @@ void ZvModbusConnection::closeLocked()
 
 void ZvModbusConnection::open(const ZvConnectionParams &params, XwError &err)
 {
+    if (err.isError())
+        return;
     QMutexLocker locker(&m_lock);
     if (m_opened || m_ctx)
         closeLocked();
@@ -110,10 +112,13 @@ void ZvModbusConnection::setLinkKeys(const ZvLinkKeys &keys)
     m_keys = keys;
 }
 
-// Called with the lock held. Replaces the caller's error only for a link that
-// is closed or lost; otherwise leaves it as it was.
+// Called with the lock held. An error the caller already holds is kept as it
+// is: it is the first failure of the sequence and the one worth reporting
+// (a failed open would otherwise come out as "not opened").
 bool ZvModbusConnection::checkConnection(XwError &err) const
 {
+    if (err.isError())
+        return false;
     if (!m_ctx)
         err = ZvErrors::protocolError(ZvErrors::NotOpened);
     else if (m_lost)

@@ -16,6 +16,9 @@ class ZvModbusConnection;
 class ZvModuleIfaceSettings;
 class ZvModuleInfoBlock;
 class ZvModuleStatus;
+namespace XwMeas {
+class ZvModuleInfo;
+}
 
 // The Modbus TCP link to one module and the module's command protocol on top
 // of it. Every transaction holds the lock, so any thread may use the link; a
@@ -54,6 +57,8 @@ public:
     void execCommand(quint16 code, const QByteArray &data, QByteArray &respData, XwError &err);
     // The raw information block; the typed module information is built on it.
     bool readModuleInfoBlock(ZvModuleInfoBlock &block, XwError &err);
+    // The module's type (looked up from its codes), serial and firmware version.
+    std::unique_ptr<XwMeas::ZvModuleInfo> readModuleInfo(XwError &err);
     std::unique_ptr<ZvModuleStatus> readStatus(XwError &err);
     void readConfigImage(QByteArray &image, XwError &err);
     void writeConfigImage(const QByteArray &image, XwError &err);

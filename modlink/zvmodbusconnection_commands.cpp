@@ -4,12 +4,15 @@
 #include "modlink/zvbytes.h"
 #include "modlink/zvcommandrequest.h"
 #include "modlink/zvcommandresponse.h"
+#include "modlink/zvconfigimage.h"
 #include "modlink/zvcrc32.h"
 #include "modlink/zverrors.h"
 #include "modlink/zvmoduleifacesettings.h"
 #include "modlink/zvmoduleinfoblock.h"
 #include "modlink/zvmodulestatus.h"
 #include "modlink/zvproto.h"
+#include "xwmeas/zvmoduleinfo.h"
+#include "xwmeas/zvmoduletypes.h"
 
 using XwMeas::ZvErrors;
 
@@ -26,8 +29,7 @@ QByteArray u16Data(quint16 v)
 
 void ZvModbusConnection::execCommand(quint16 code, const QByteArray &data, QByteArray &respData, XwError &err)
 {
-    // A command after a failure sends nothing and leaves the first error in
-    // place (the transport's connection check would replace it with -5).
+    // A command after a failure sends nothing and uses no sequence number.
     if (err.isError())
         return;
     if (data.size() > ZvProto::MaxDataSize) {
@@ -74,6 +76,16 @@ bool ZvModbusConnection::readModuleInfoBlock(ZvModuleInfoBlock &block, XwError &
     return ZvModuleInfoBlock::fromImage(ZvProto::registersToBytes(regs, ZvProto::InfoRegisterCount), block);
 }
 
+std::unique_ptr<XwMeas::ZvModuleInfo> ZvModbusConnection::readModuleInfo(XwError &err)
+{
+    ZvModuleInfoBlock block;
+    if (!readModuleInfoBlock(block, err))
+        return nullptr;
+    const XwMeas::ZvModuleTypeInfo *type =
+        XwMeas::moduleTypeFor(block.typeCode, block.modificationCode, block.revision, block.systemCode);
+    return std::make_unique<XwMeas::ZvModuleInfo>(type, block.serial, block.firmwareVersion);
+}
+
 std::unique_ptr<ZvModuleStatus> ZvModbusConnection::readStatus(XwError &err)
 {
     quint16 regs[ZvProto::StatusRegisterCount];
@@ -100,9 +112,13 @@ void ZvModbusConnection::readConfigImage(QByteArray &image, XwError &err)
         return;
     }
     const quint32 size = ZvBytes::u32(info, 0);
-    // The size is the module's word; reserve no more than a sane bound ahead
-    // of the blocks actually arriving.
-    image.reserve(qMin<quint32>(size, 1u << 20));
+    // The size is the module's word: beyond the largest image a module can
+    // hold it is a fault, not thousands of block reads.
+    if (size > ZvConfigImage::MaxImageSize) {
+        err = ZvErrors::protocolError(ZvErrors::ConfigImageTooLarge);
+        return;
+    }
+    image.reserve(size);
     for (quint32 offset = 0; offset < size && err.isSuccess(); offset += ZvProto::ReadBlockSize) {
         QByteArray request;
         ZvBytes::putU32(request, offset);

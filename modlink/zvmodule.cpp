@@ -2,10 +2,10 @@
 
 #include <QJsonObject>
 
-#include <atomic>
 
 #include "discovery/zvnetautodiscoveryrecordinfo.h"
 #include "modlink/deviceinterfaces.h"
+#include "modlink/zvconfigimage.h"
 #include "modlink/zvconnectionparams.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "modlink/zvdevicerefnetsvc.h"
@@ -22,15 +22,6 @@
 namespace XwMeas {
 
 namespace {
-
-std::atomic<ZvModule::ConfigImageParser> imageParser{nullptr};
-std::atomic<ZvModule::ConfigImageEncoder> imageEncoder{nullptr};
-
-XwError noCodec()
-{
-    return XwError(ZvErrors::InvalidResponseFormat, ZvErrors::protocolType(),
-                   QStringLiteral("Configuration image codec is not available"));
-}
 
 QSharedPointer<DeviceConfig> freshConfig(const DeviceInfo &info)
 {
@@ -62,12 +53,6 @@ void ZvModule::restoreModuleType(DeviceInfo &info, const QJsonObject &refJson)
         return;
     if (const ZvModuleTypeInfo *type = ZvModuleTypes::byModificationName(mod))
         info.setType(type);
-}
-
-void ZvModule::setConfigImageCodec(ConfigImageParser parse, ConfigImageEncoder encode)
-{
-    imageParser = parse;
-    imageEncoder = encode;
 }
 
 ZvModule::ZvModule(const DeviceRef &ref)
@@ -212,12 +197,7 @@ DeviceConfig *ZvModule::readConfig(XwError &err)
     XwError local;
     QByteArray image;
     link->readConfigImage(image, local);
-    if (local.isSuccess()) {
-        if (const ConfigImageParser parse = imageParser.load())
-            parse(image, cfg, local);
-        else
-            local = noCodec();
-    }
+    parseConfigImage(image, cfg, local);
     const XwError noConfig = ZvErrors::protocolError(ZvErrors::NoValidConfig);
     if (local.code() == noConfig.code() && local.type() == noConfig.type())
         local.clear();
@@ -234,12 +214,8 @@ void ZvModule::writeConfig(const ZvModuleConfig &cfg, XwError &err)
     ZvModbusConnection *link = connection(err);
     if (!link)
         return;
-    const ConfigImageEncoder encode = imageEncoder.load();
-    if (!encode) {
-        err = noCodec();
-        return;
-    }
-    const QByteArray image = encode(cfg, err);
+    QByteArray image;
+    encodeConfigImage(cfg, image, err);
     link->writeConfigImageVerified(image, err);
 }
 

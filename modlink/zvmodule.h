@@ -76,13 +76,6 @@ public:
     // The boot-mode request code written by requestBootMode().
     static constexpr quint16 BootModeRequestCode = 80;
 
-    // Seam of the operational configuration image codec. The link moves
-    // images; turning them into configurations and back is plugged in here
-    // by the codec. Until then an image cannot be read or written (an
-    // empty module still reads as an empty configuration).
-    using ConfigImageParser = void (*)(const QByteArray &image, ZvModuleConfig &cfg, XwError &err);
-    using ConfigImageEncoder = QByteArray (*)(const ZvModuleConfig &cfg, XwError &err);
-    static void setConfigImageCodec(ConfigImageParser parse, ConfigImageEncoder encode);
 
 protected:
     void protOpen(int flags, XwError &err) override;

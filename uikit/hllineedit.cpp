@@ -21,7 +21,15 @@ HLLineEdit::HLLineEdit(QWidget *parent)
 
 void HLLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    QPointer<QMenu> menu = new QMenu(this);
+    // Guarded: the edit (and with it the menu) may go away while it is open.
+    QPointer<QMenu> menu = createContextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+QMenu *HLLineEdit::createContextMenu()
+{
+    auto *menu = new QMenu(this);
     const bool editable = !isReadOnly();
     const bool selected = hasSelectedText();
     // Nothing may leave a password field through the clipboard.
@@ -48,7 +56,5 @@ void HLLineEdit::contextMenuEvent(QContextMenuEvent *event)
     QAction *all = menu->addAction(tr("Select All"), this, &QLineEdit::selectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(!text().isEmpty() && selectedText() != text());
-
-    menu->exec(event->globalPos());
-    delete menu;
+    return menu;
 }

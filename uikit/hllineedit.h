@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+class QMenu;
 class HLTextChangeTracker;
 
 // A line edit with the standard context menu, translated in this class's
@@ -13,6 +14,9 @@ public:
     explicit HLLineEdit(QWidget *parent = nullptr);
 
     HLTextChangeTracker *changeTracker() const { return m_tracker; }
+
+    // The context menu for the edit's current state; the caller owns it.
+    QMenu *createContextMenu();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

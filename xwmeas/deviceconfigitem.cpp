@@ -79,8 +79,11 @@ void DeviceConfigItem::insertChild(int index, DeviceConfigItem *child)
 
 void DeviceConfigItem::detachChild(DeviceConfigItem *child)
 {
-    if (!m_children.removeOne(child))
+    // From the back: subtrees go leaves first, and the newest items are last.
+    const qsizetype index = m_children.lastIndexOf(child);
+    if (index < 0)
         return;
+    m_children.removeAt(index);
     disconnect(child, &DeviceConfigItem::configChanged, nullptr, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -58,6 +59,48 @@ protected:
     void detachChild(DeviceConfigItem *child);
     // Deletes a detached child once control returns to the event loop.
     static void disposeLater(DeviceConfigItem *child);
+
+    // Positional lists of children (channels, relays), identified by their
+    // index: saved as an array of objects; loaded onto the existing items in
+    // order, and extended by `create(index)` where the array holds more.
+    template<class Item>
+    static QJsonArray saveItemList(const QList<Item *> &items)
+    {
+        QJsonArray array;
+        for (const Item *item : items) {
+            QJsonObject object;
+            item->saveConfig(object);
+            array.append(object);
+        }
+        return array;
+    }
+
+    template<class Item, class Create>
+    void growItemList(QList<Item *> &items, int count, Create create)
+    {
+        for (int i = int(items.size()); i < count; ++i) {
+            Item *item = create(i);
+            items.append(item);
+            addChild(item);
+        }
+    }
+
+    template<class Item, class Create>
+    void loadItemList(QList<Item *> &items, const QJsonArray &array, Create create)
+    {
+        for (int i = 0; i < array.size(); ++i) {
+            const QJsonObject object = array.at(i).toObject();
+            if (i < items.size()) {
+                items.at(i)->loadConfig(object);
+                Q_EMIT items.at(i)->configChanged();
+            } else {
+                Item *item = create(i);
+                item->loadConfig(object);
+                items.append(item);
+                addChild(item);
+            }
+        }
+    }
 
     // The compare-store-signal rule of every setter. Returns true on change.
     template <typename T, typename U>

@@ -4,6 +4,10 @@
 
 namespace XwMeas {
 
+class ZvAcqSensorType;
+class ZvMeasGroupType;
+class ZvModuleTypeInfo;
+
 // What an acquisition channel measures.
 class ZvAcqChannelType : public EnumNamedValueText
 {
@@ -12,6 +16,12 @@ public:
     virtual bool hasPhaseTrigger() const { return m_hasPhaseTrigger; }
     // False only for the phase trigger, whose signal is a pulse train.
     virtual bool isAnalogSignal() const { return !m_hasPhaseTrigger; }
+    // Measurement groups a channel of this type may have on `module`.
+    virtual QList<const ZvMeasGroupType *> allowedGroupTypes(const ZvModuleTypeInfo *module) const;
+    // Groups a channel gets when it takes this type.
+    virtual QList<const ZvMeasGroupType *> defaultGroupTypes(const ZvModuleTypeInfo *module) const;
+    // Sensor types a channel of this type may have; the first is the default.
+    virtual QList<const ZvAcqSensorType *> sensorTypes(const ZvModuleTypeInfo *module) const;
 
 private:
     friend class ZvAcqChannelTypes;

@@ -1,14 +1,32 @@
 #include "xwmeas/zvacqconfig.h"
 
-#include <QJsonArray>
+#include "xwmeas/xwjson.h"
+#include "xwmeas/zvacqchannelconfig.h"
+#include "xwmeas/zvmoduletypeinfo.h"
 
 namespace XwMeas {
 
-void ZvAcqConfig::saveConfig(QJsonObject &json) const
+ZvAcqChannelConfig *ZvAcqConfig::channel(int number) const
 {
-    json.insert(QStringLiteral(" the module's analog input channels.:Channels"), QJsonArray());
+    return (number >= 0 && number < m_channels.size()) ? m_channels.at(number) : nullptr;
 }
 
-void ZvAcqConfig::loadConfig(const QJsonObject &) {}
+void ZvAcqConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
+{
+    m_samplingFrequency = info->samplingRate();
+    m_channelCount = info->channelCount();
+    growItemList(m_channels, m_channelCount, [this](int i) { return new ZvAcqChannelConfig(this, i); });
+}
+
+void ZvAcqConfig::saveConfig(QJsonObject &json) const
+{
+    json.insert(QStringLiteral("Channels"), saveItemList(m_channels));
+}
+
+void ZvAcqConfig::loadConfig(const QJsonObject &json)
+{
+    loadItemList(m_channels, XwJson::toArray(json, QStringLiteral("Channels")),
+                 [this](int i) { return new ZvAcqChannelConfig(this, i); });
+}
 
 } // namespace XwMeas

@@ -1,6 +1,17 @@
 #include "xwmeas/zvconfigrefctl.h"
 
+#include "xwmeas/zvconfig.h"
+
 namespace XwMeas {
+
+ZvConfigRefCtl *ZvConfigRefCtl::forItem(const QObject *item)
+{
+    for (const QObject *o = item; o; o = o->parent()) {
+        if (auto *config = qobject_cast<const ZvConfig *>(o))
+            return config->refCtl();
+    }
+    return nullptr;
+}
 
 void ZvConfigRefCtl::registerRef(ZvConfigRef *ref)
 {

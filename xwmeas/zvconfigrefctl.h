@@ -15,6 +15,9 @@ public:
 
     const QList<ZvConfigRef *> &refs() const { return m_refs; }
 
+    // The registry of the module configuration that `item` belongs to, or null.
+    static ZvConfigRefCtl *forItem(const QObject *item);
+
     void registerRef(XwMeas::ZvConfigRef *ref);
     // Removes the first occurrence; an unknown reference is ignored.
     void unregisterRef(XwMeas::ZvConfigRef *ref);

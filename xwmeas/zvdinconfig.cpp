@@ -1,14 +1,26 @@
 #include "xwmeas/zvdinconfig.h"
 
-#include <QJsonArray>
+#include "xwmeas/xwjson.h"
+#include "xwmeas/zvdinchannelconfig.h"
+#include "xwmeas/zvmoduletypeinfo.h"
 
 namespace XwMeas {
 
-void ZvDinConfig::saveConfig(QJsonObject &json) const
+void ZvDinConfig::moduleInfoChanged(const ZvModuleTypeInfo *info)
 {
-    json.insert(QStringLiteral(" the module's discrete inputs.:Channels"), QJsonArray());
+    m_count = info->discreteInputCount();
+    growItemList(m_channels, m_count, [this](int i) { return new ZvDinChannelConfig(this, i); });
 }
 
-void ZvDinConfig::loadConfig(const QJsonObject &) {}
+void ZvDinConfig::saveConfig(QJsonObject &json) const
+{
+    json.insert(QStringLiteral("Channels"), saveItemList(m_channels));
+}
+
+void ZvDinConfig::loadConfig(const QJsonObject &json)
+{
+    loadItemList(m_channels, XwJson::toArray(json, QStringLiteral("Channels")),
+                 [this](int i) { return new ZvDinChannelConfig(this, i); });
+}
 
 } // namespace XwMeas

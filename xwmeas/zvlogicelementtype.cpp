@@ -1,10 +1,26 @@
 #include "xwmeas/zvlogicelementtype.h"
 
+#include "xwmeas/zvlogicelementconfigand.h"
+#include "xwmeas/zvlogicelementconfigmeascond.h"
+#include "xwmeas/zvlogicelementconfignot.h"
+#include "xwmeas/zvlogicelementconfigor.h"
+
 namespace XwMeas {
 
 ZvLogicElementType::ZvLogicElementType(const char *id, const char *text, int inputCount)
     : EnumNamedValueText("ZvLogicElementType", id, text), m_inputCount(inputCount)
 {
+}
+
+ZvLogicElementConfig *ZvLogicElementType::create(ZvLogicScheme *scheme, int id) const
+{
+    if (this == ZvLogicElementTypes::andElement())
+        return new ZvLogicElementConfigAnd(scheme, id);
+    if (this == ZvLogicElementTypes::orElement())
+        return new ZvLogicElementConfigOr(scheme, id);
+    if (this == ZvLogicElementTypes::notElement())
+        return new ZvLogicElementConfigNot(scheme, id);
+    return new ZvLogicElementConfigMeasCond(scheme, id);
 }
 
 const ZvLogicElementType *ZvLogicElementTypes::andElement()

@@ -4,12 +4,17 @@
 
 namespace XwMeas {
 
+class ZvLogicElementConfig;
+class ZvLogicScheme;
+
 // The kinds of elements of an event's logic scheme.
 class ZvLogicElementType : public EnumNamedValueText
 {
 public:
     // Number of inputs an element of this kind has.
     virtual int inputCount() const { return m_inputCount; }
+    // A new element of this kind in `scheme`, owned by the scheme.
+    virtual ZvLogicElementConfig *create(ZvLogicScheme *scheme, int id) const;
 
 private:
     friend class ZvLogicElementTypes;

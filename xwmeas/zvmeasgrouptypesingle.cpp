@@ -16,13 +16,14 @@ QString ZvMeasGroupTypeSingle::displayName() const
 
 const QList<const ZvMeasGroupType *> &ZvMeasGroupTypeSingle::list()
 {
-    static const QList<const ZvMeasGroupType *> groups = [] {
-        QList<const ZvMeasGroupType *> all;
+    // Held by a pointer that is never freed, like the objects it lists.
+    static const QList<const ZvMeasGroupType *> *groups = [] {
+        auto *all = new QList<const ZvMeasGroupType *>;
         for (const ZvMeasType *type : ZvMeasTypes::list())
-            all.append(new ZvMeasGroupTypeSingle(type));
+            all->append(new ZvMeasGroupTypeSingle(type));
         return all;
     }();
-    return groups;
+    return *groups;
 }
 
 const ZvMeasGroupTypeSingle *ZvMeasGroupTypeSingle::forMeasType(const ZvMeasType *measType)

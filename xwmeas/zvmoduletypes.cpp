@@ -21,19 +21,20 @@ void addKind(QList<const ZvModuleTypeInfo *> &list, std::initializer_list<int> r
 
 const QList<const ZvModuleTypeInfo *> &ZvModuleTypes::all()
 {
-    static const QList<const ZvModuleTypeInfo *> types = [] {
-        QList<const ZvModuleTypeInfo *> list;
-        addKind<Rovas_ICP_TypeInfo>(list, {2, 8, 7, 9});
-        addKind<Rovas_NPS_TypeInfo>(list, {4, 10});
-        addKind<Rovas_REL_TypeInfo>(list, {5});
-        addKind<Rovas_SWITCH_TypeInfo>(list, {6});
-        addKind<Orka4_ICP_TypeInfo>(list, {2, 8, 7, 9});
-        addKind<Orka4_NPS_TypeInfo>(list, {4, 10});
-        addKind<Orka4_REL_TypeInfo>(list, {5});
-        addKind<Orka4_SWITCH_TypeInfo>(list, {6});
+    // Held by a pointer that is never freed, like the objects it lists.
+    static const QList<const ZvModuleTypeInfo *> *types = [] {
+        auto *list = new QList<const ZvModuleTypeInfo *>;
+        addKind<Rovas_ICP_TypeInfo>(*list, {2, 8, 7, 9});
+        addKind<Rovas_NPS_TypeInfo>(*list, {4, 10});
+        addKind<Rovas_REL_TypeInfo>(*list, {5});
+        addKind<Rovas_SWITCH_TypeInfo>(*list, {6});
+        addKind<Orka4_ICP_TypeInfo>(*list, {2, 8, 7, 9});
+        addKind<Orka4_NPS_TypeInfo>(*list, {4, 10});
+        addKind<Orka4_REL_TypeInfo>(*list, {5});
+        addKind<Orka4_SWITCH_TypeInfo>(*list, {6});
         return list;
     }();
-    return types;
+    return *types;
 }
 
 const ZvModuleTypeInfo *ZvModuleTypes::unknown()

@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QJsonObject>
 #include <QTest>
 #include <QToolBar>
 
@@ -268,16 +271,19 @@ private Q_SLOTS:
         {
             MainWindow w;
             HLConfigDevicesCtl *ctl = w.storage()->config()->devicesCtl();
-            ctl->addDevice(new HLConfigDevice(QStringLiteral("Device1"), QStringLiteral("a"), QStringLiteral("IP: 10.0.0.1")), err);
-            ctl->addDevice(new HLConfigDevice(QStringLiteral("Device2"), QStringLiteral("b"), QStringLiteral("IP: 10.0.0.2")), err);
+            for (const char *addr : {"10.0.0.1", "10.0.0.2"}) {
+                ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
+                                           {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QLatin1String(addr)}}}},
+                               err);
+            }
             w.filterBox()->setCurrentIndex(2);
             w.close();
         }
         QCOMPARE(stored(QStringLiteral("ZvConfigurator/SelectedDevice")).toString(), QStringLiteral("Device2"));
-        // The stored module is not in the (still empty) document: "All Modules".
+        // The document comes back from "LastConfig", and with it the selected module.
         MainWindow w;
-        QCOMPARE(w.filterBox()->currentIndex(), 0);
-        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("All Modules"));
+        QCOMPARE(w.filterBox()->currentIndex(), 2);
+        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("IP: 10.0.0.2"));
         QVERIFY(err.isSuccess());
     }
 
@@ -303,6 +309,9 @@ private Q_SLOTS:
             QCOMPARE(russian->text(), QStringLiteral("Русский"));
             QCOMPARE(w.filterBox()->itemText(0), QStringLiteral("Все модули"));
             QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - 1.0.2"));
+            // Qt's own catalogue is loaded too: standard buttons speak Russian.
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
             w.close();
         }
         QCOMPARE(stored(QStringLiteral("ZvConfigurator/Language")).toString(), QStringLiteral("ru"));

@@ -1,9 +1,11 @@
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/zvconfigstorage.h"
 #include "appfixture.h"
 #include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
 
@@ -75,6 +77,31 @@ private Q_SLOTS:
         XwError err;
         storage.config()->loadFromBytes(data, err);
         QVERIFY(err.isSuccess());
+    }
+
+    void lastConfigRestoresDocumentExactly()
+    {
+        QByteArray before;
+        {
+            ZvConfigStorage storage;
+            HLConfigDevicesCtl *ctl = storage.config()->devicesCtl();
+            XwError err;
+            for (const char *addr : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
+                ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
+                                           {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QLatin1String(addr)}}}},
+                               err);
+            }
+            ctl->removeDevice(ctl->devices().at(1));
+            ctl->devices().at(0)->setCustomName(QStringLiteral("Fan"));
+            ctl->devices().at(1)->setEnabled(false);
+            QVERIFY(err.isSuccess());
+            before = storage.config()->saveToBytes();
+            storage.saveLast();
+        }
+        ZvConfigStorage storage;
+        storage.restoreLast();
+        QCOMPARE(storage.config()->saveToBytes(), before);
+        QCOMPARE(storage.config()->devicesCtl()->devices().at(1)->instanceText(), QStringLiteral("Device3"));
     }
 
     void fileErrors()

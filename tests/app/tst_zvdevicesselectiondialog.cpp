@@ -2,10 +2,12 @@
 #include <QDialogButtonBox>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QJsonObject>
 #include <QTest>
 
 #include "app/zvdevicesselectiondialog.h"
 #include "appfixture.h"
+#include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
@@ -16,7 +18,14 @@ class TestZvDevicesSelectionDialog : public QObject
 {
     Q_OBJECT
 private:
+    HLConfig *m_doc = nullptr;
     HLConfigDevicesCtl *m_ctl = nullptr;
+
+    static QJsonObject ipRef(const QString &addr)
+    {
+        return {{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
+                {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), addr}}}};
+    }
 
     static void mark(ZvDevicesSelectionDialog &d, int row, bool on)
     {
@@ -42,18 +51,21 @@ private Q_SLOTS:
     void init()
     {
         clearUiState();
-        delete m_ctl;
-        m_ctl = new HLConfigDevicesCtl;
+        delete m_doc;
+        m_doc = new HLConfig;
+        m_ctl = m_doc->devicesCtl();
         XwError err;
-        m_ctl->addDevice(new HLConfigDevice(QStringLiteral("Device1"), QStringLiteral("ZV-ICP_eth_ip192.168.0.10"), QStringLiteral("IP: 192.168.0.10")), err);
-        m_ctl->addDevice(new HLConfigDevice(QStringLiteral("Device2"), QStringLiteral("ZV-REL_eth_netsvcrack/2"), QStringLiteral("Net Name: rack/2")), err);
-        m_ctl->addDevice(new HLConfigDevice(QStringLiteral("Device3"), QStringLiteral("ZV-NPS_eth_ip192.168.0.12"), QStringLiteral("IP: 192.168.0.12")), err);
+        m_ctl->addDevice(ipRef(QStringLiteral("192.168.0.10")), err);
+        m_ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_netsvc")},
+                                     {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), QStringLiteral("rack/2")}}}},
+                         err);
+        m_ctl->addDevice(ipRef(QStringLiteral("192.168.0.12")), err);
         QVERIFY(err.isSuccess());
     }
 
     void cleanupTestCase()
     {
-        delete m_ctl;
+        delete m_doc;
     }
 
     void layout()
@@ -98,8 +110,8 @@ private Q_SLOTS:
 
     void noDevicesCannotBeAccepted()
     {
-        HLConfigDevicesCtl empty;
-        ZvDevicesSelectionDialog d(nullptr, &empty);
+        HLConfig empty;
+        ZvDevicesSelectionDialog d(nullptr, empty.devicesCtl());
         QVERIFY(!d.okButton()->isEnabled());
         d.selectAllButton()->click();
         QVERIFY(!d.okButton()->isEnabled());
@@ -138,8 +150,8 @@ private Q_SLOTS:
                 d.reject();
         }
         // The reference key with "/" replaced, so it cannot split the group.
-        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/ZV-REL_eth_netsvcrack-2")).toBool(), true);
-        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/ZV-ICP_eth_ip192.168.0.10")).toBool(), false);
+        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/zv_netsvc_netsvcrack-2")).toBool(), true);
+        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/zv_ipaddr_ip192.168.0.10")).toBool(), false);
         QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DialogSize")).toSize(), QSize(640, 420));
         QVERIFY(stored(QStringLiteral("ZvDevicesSelectionDialog/TableView")).isValid());
 
@@ -155,7 +167,7 @@ private Q_SLOTS:
         d.selectAllButton()->click();
         HLConfigDevice *second = m_ctl->devices().at(1);
         XwError err;
-        m_ctl->removeDevice(second, err);
+        m_ctl->removeDevice(second);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(d.selectedDevices().size(), 2);
     }

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void hostilePacketsDropped();
     void interfaceRestriction();
     void worksInWorkerThread();
+    void responderOnTheWire();
 
 private:
     QByteArray uniqueType(const char *tag = "zvt");
@@ -394,6 +395,44 @@ void TestMdnsBrowser::worksInWorkerThread()
     connect(&worker, &QThread::finished, holder, &QObject::deleteLater);
     worker.quit();
     QVERIFY(worker.wait(10000));
+}
+
+void TestMdnsBrowser::responderOnTheWire()
+{
+    // What other implementations rely on: two announcements with the unique
+    // records marked for cache flush, and goodbyes with TTL 0.
+    const QByteArray type = uniqueType();
+    const Service s = service(type, "Wire");
+    Server sniffer;
+    QList<Message> heard;
+    connect(&sniffer, &Server::messageReceived, this, [&](const Message &m) {
+        if (m.isResponse() && std::any_of(m.records().cbegin(), m.records().cend(),
+                                          [&](const Record &r) { return sameName(r.name(), s.fullName()); }))
+            heard << m;
+    });
+    m_responder->addService(s, QHostAddress("127.0.0.5"));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 2, 10000);
+    for (const Message &m : std::as_const(heard)) {
+        QSet<quint16> types;
+        for (const Record &r : m.records()) {
+            types << r.type();
+            QVERIFY(r.ttl() > 0);
+            QCOMPARE(r.flushCache(), r.type() != PTR);
+            if (r.type() == A)
+                QCOMPARE(r.address(), QHostAddress("127.0.0.5"));
+        }
+        QCOMPARE(types, (QSet<quint16>{PTR, SRV, TXT, A}));
+    }
+
+    heard.clear();
+    m_responder->removeService(s);
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), 10000);
+    QSet<quint16> types;
+    for (const Record &r : heard.first().records()) {
+        types << r.type();
+        QCOMPARE(r.ttl(), quint32(0));
+    }
+    QVERIFY(types.contains(PTR) && types.contains(SRV) && types.contains(TXT));
 }
 
 QTEST_GUILESS_MAIN(TestMdnsBrowser)

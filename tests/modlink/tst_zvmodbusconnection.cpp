@@ -8,6 +8,8 @@
 #include "modlink/zvmoduleinfoblock.h"
 #include "modlink/zvmodulestatus.h"
 #include "modlink/zvproto.h"
+#include "xwmeas/zvmoduleinfo.h"
+#include "xwmeas/zvmoduletypeinfo.h"
 #include "zvsimprocess.h"
 
 using XwMeas::ZvErrors;
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void presentErrorSurvives();
     void registerNumbersAreOneBased();
     void moduleInfoBlock();
+    void moduleInfo_data();
+    void moduleInfo();
     void concurrentUsers();
 };
 
@@ -252,10 +256,15 @@ void TestZvModbusConnection::presentErrorSurvives()
     QCOMPARE(link.transactionCount(), 0u);
     QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "tx "), 0);
 
-    // On a closed link the connection check takes precedence.
+    // Also on a closed link: the first failure is the one reported.
     link.close();
     link.readInputRegisters(1, 1, &reg, err);
-    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
+    QCOMPARE(err, earlier);
+    ZvModuleInfoBlock block;
+    XwError openErr;
+    link.open({QStringLiteral("127.0.0.1"), closedPort(), 1000}, openErr);
+    link.readModuleInfoBlock(block, openErr);
+    QCOMPARE(openErr.code(), int(ZvErrors::CannotConnect));
 }
 
 void TestZvModbusConnection::registerNumbersAreOneBased()
@@ -290,6 +299,39 @@ void TestZvModbusConnection::moduleInfoBlock()
     QCOMPARE(block.systemCode, quint16(1));
     QCOMPARE(block.serial, QStringLiteral("ZV-12345678901234567890123456789")); // 32 bytes, unterminated
     QCOMPARE(block.firmwareVersion, QStringLiteral("3.2.1"));
+}
+
+void TestZvModbusConnection::moduleInfo_data()
+{
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("typeName");
+    QTest::addColumn<QString>("modificationName");
+    QTest::newRow("TM-62") << "type=2,mod=0,rev=5,sys=0" << "Rovas-ICP" << "Rovas-TM-62";
+    QTest::newRow("ORKA-4 TM-62") << "type=2,mod=0,rev=5,sys=1" << "ORKA-4 ICP" << "ORKA-4 TM-62";
+    QTest::newRow("PX-30E, mod 0x101") << "type=4,mod=0x101,rev=0,sys=0" << "Rovas-NPS" << "Rovas-PX-30E";
+    QTest::newRow("revision 1: unknown") << "type=2,mod=0,rev=1,sys=0" << "Rovas-Unknown" << "Rovas-UNKNOWN";
+}
+
+void TestZvModbusConnection::moduleInfo()
+{
+    QFETCH(QString, codes);
+    QFETCH(QString, typeName);
+    QFETCH(QString, modificationName);
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,serial=S1,fw=1.2," + codes}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port()), err);
+    const auto info = link.readModuleInfo(err);
+    QVERIFY(info);
+    QCOMPARE(info->type()->typeName(), typeName);
+    QCOMPARE(info->type()->modificationName(), modificationName);
+    QCOMPARE(info->serial(), QStringLiteral("S1"));
+    QCOMPARE(info->firmwareVersion(), QStringLiteral("1.2"));
+
+    link.close();
+    QVERIFY(!link.readModuleInfo(err));
+    QCOMPARE(err.code(), int(ZvErrors::NotOpened));
 }
 
 // One link shared by several threads: the lock keeps every transaction whole.

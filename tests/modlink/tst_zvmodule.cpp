@@ -10,6 +10,9 @@
 #include "modlink/zvmodule.h"
 #include "modlink/zvmodulestatus.h"
 #include "xwmeas/log.h"
+#include "xwmeas/zvacqchannelconfig.h"
+#include "xwmeas/zvacqconfig.h"
+#include "xwmeas/zvconfig.h"
 #include "xwmeas/zvmoduleconfig.h"
 #include "xwmeas/zvmoduleinfo.h"
 #include "xwmeas/zvmoduletypeinfo.h"
@@ -31,6 +34,7 @@ private Q_SLOTS:
     void openFailureLogsAndCloses();
     void operationsNeedConnection();
     void readConfigWithoutStoredConfig();
+    void writtenConfigReadsBack();
     void textsAndRefs();
     void updateFromRecord();
 
@@ -159,6 +163,32 @@ void TestZvModule::readConfigWithoutStoredConfig()
     auto *zv = qobject_cast<ZvModuleConfig *>(cfg.get());
     QVERIFY(zv);
     QCOMPARE(zv->moduleInfo(), module.type());
+}
+
+void TestZvModule::writtenConfigReadsBack()
+{
+    ZvModule module(record(m_sim.port()));
+    XwError err;
+    module.open(err);
+    QVERIFY(err.isSuccess());
+    std::unique_ptr<DeviceConfig> initial(module.readConfig(err));
+    auto *cfg = qobject_cast<ZvModuleConfig *>(initial.get());
+    QVERIFY2(cfg, qPrintable(err.text()));
+    QVERIFY(!cfg->zvConfig()->acq()->channels().isEmpty());
+    ZvAcqChannelConfig *channel = cfg->zvConfig()->acq()->channels().first();
+    channel->setCustomName(QStringLiteral("Pump bearing DE"));
+    channel->setEnabled(!channel->isEnabled());
+
+    module.writeConfig(*cfg, err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+
+    const std::unique_ptr<DeviceConfig> back(module.readConfig(err));
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    auto *backCfg = qobject_cast<ZvModuleConfig *>(back.get());
+    QVERIFY(backCfg);
+    const ZvAcqChannelConfig *backChannel = backCfg->zvConfig()->acq()->channels().first();
+    QCOMPARE(backChannel->customName(), QStringLiteral("Pump bearing DE"));
+    QCOMPARE(backChannel->isEnabled(), channel->isEnabled());
 }
 
 void TestZvModule::textsAndRefs()

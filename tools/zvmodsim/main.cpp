@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
         "  wrong-echo[=CMD]           echo a wrong sequence number (all commands or CMD)\n"
         "  corrupt-readback[=flip|short|long]  serve the stored image altered\n"
         "  frozen-live                the live bit never changes\n"
-        "  short-read                 answer register reads one register short"));
+        "  short-read                 answer register reads one register short\n"
+        "  image-size=N               declare N bytes of stored image"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),
@@ -117,12 +118,12 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<ZvSimServer>> servers;
     for (qsizetype i = 0; i < modules.size(); ++i) {
-        ZvSimModuleSpec spec;
-        spec.latencyMs = defaultLatency;
+        ZvSimModuleOptions options;
+        options.latencyMs = defaultLatency;
         QString error;
-        if (!ZvSimModuleSpec::parse(modules[i], int(i), spec, error))
+        if (!ZvSimModuleOptions::parse(modules[i], int(i), options, error))
             return usage(error);
-        auto module = std::make_unique<ZvSimModule>(spec, keys, parser.value(stateOption));
+        auto module = std::make_unique<ZvSimModule>(options, keys, parser.value(stateOption));
         auto server = std::make_unique<ZvSimServer>(std::move(module), parser.isSet(traceOption), printLine);
         if (!server->listen(error)) {
             std::fprintf(stderr, "zvmodsim: %s\n", qPrintable(error));
@@ -132,9 +133,9 @@ int main(int argc, char *argv[])
     }
     for (const auto &server : servers) {
         printLine(QStringLiteral("listening %1:%2 serial=%3")
-                      .arg(server->module().spec().address)
+                      .arg(server->module().options().address)
                       .arg(server->port())
-                      .arg(server->module().spec().info.serial));
+                      .arg(server->module().options().info.serial));
         server->start();
     }
     printLine(QStringLiteral("ready"));

@@ -38,8 +38,8 @@ QByteArray hostLabel(const QString &text)
 
 Mdns::Service serviceOf(const ZvSimServer &server)
 {
-    const ZvSimModuleSpec &spec = server.module().spec();
-    const ZvModuleInfoBlock &info = spec.info;
+    const ZvSimModuleOptions &options = server.module().options();
+    const ZvModuleInfoBlock &info = options.info;
     const XwMeas::ZvModuleTypeInfo *type =
         XwMeas::moduleTypeFor(info.typeCode, info.modificationCode, info.revision, info.systemCode);
     const XwMeas::NetAutodiscoveryServiceType *serviceType = info.systemCode == 1
@@ -48,9 +48,9 @@ Mdns::Service serviceOf(const ZvSimServer &server)
 
     Mdns::Service s;
     s.setType(serviceType->fullServiceType().toUtf8());
-    const QString name = spec.instanceName.isEmpty()
+    const QString name = options.instanceName.isEmpty()
         ? QStringLiteral("%1 %2").arg(type->modificationName(), info.serial)
-        : spec.instanceName;
+        : options.instanceName;
     s.setName(name.toUtf8().left(63));
     s.setHostname(QByteArray(type->family()->hostPrefix) + hostLabel(info.serial) + ".local.");
     s.setPort(server.port());
@@ -76,7 +76,7 @@ SimAnnouncer::SimAnnouncer(const std::vector<std::unique_ptr<ZvSimServer>> &serv
     m_server->setInterfaceNames(interfaceNames);
     for (const auto &server : servers) {
         // A module on every address answers with the interface's own.
-        const QHostAddress address(server->module().spec().address);
+        const QHostAddress address(server->module().options().address);
         m_responder->addService(serviceOf(*server), address == QHostAddress::AnyIPv4 ? QHostAddress() : address);
     }
 }

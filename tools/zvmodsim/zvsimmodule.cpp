@@ -38,13 +38,13 @@ QByteArray u16Bytes(quint16 v)
 
 } // namespace
 
-ZvSimModule::ZvSimModule(const ZvSimModuleSpec &spec, const ZvLinkKeys &keys, const QString &stateDir)
-    : m_spec(spec), m_keys(keys), m_stateDir(stateDir)
+ZvSimModule::ZvSimModule(const ZvSimModuleOptions &options, const ZvLinkKeys &keys, const QString &stateDir)
+    : m_options(options), m_keys(keys), m_stateDir(stateDir)
 {
     m_clock.start();
-    m_iface.instName = spec.instanceName;
-    m_iface.ipAddr = QHostAddress(spec.address);
-    m_iface.tcpPort = spec.port;
+    m_iface.instName = options.instanceName;
+    m_iface.ipAddr = QHostAddress(options.address);
+    m_iface.tcpPort = options.port;
 }
 
 void ZvSimModule::setPort(quint16 port)
@@ -57,7 +57,7 @@ void ZvSimModule::setPort(quint16 port)
 
 bool ZvSimModule::liveBit() const
 {
-    if (m_spec.frozenLive || m_bootMode)
+    if (m_options.frozenLive || m_bootMode)
         return true;
     return (m_clock.elapsed() / LiveBitPeriodMs) % 2;
 }
@@ -72,8 +72,8 @@ ZvCommandResponse ZvSimModule::execute(const ZvCommandRequest &request)
     quint16 error = 0;
     if (request.signature != ZvProto::Signature)
         error = InvalidSignature;
-    else if (m_spec.failWith.contains(request.code))
-        error = m_spec.failWith.value(request.code);
+    else if (m_options.failWith.contains(request.code))
+        error = m_options.failWith.value(request.code);
     else if (m_bootMode && request.code != ZvProto::Reset)
         error = NotSupportedInMode;
     else
@@ -86,14 +86,14 @@ ZvCommandResponse ZvSimModule::execute(const ZvCommandRequest &request)
     response.dataLength = quint16(response.data.size());
 
     // Injected faults that bend an otherwise normal answer.
-    if (m_spec.statusFor.contains(request.code))
-        response.status = m_spec.statusFor.value(request.code);
-    if (m_spec.responseLength.contains(request.code)) {
-        const int length = m_spec.responseLength.value(request.code);
+    if (m_options.statusFor.contains(request.code))
+        response.status = m_options.statusFor.value(request.code);
+    if (m_options.responseLength.contains(request.code)) {
+        const int length = m_options.responseLength.value(request.code);
         response.dataLength = quint16(length);
         response.data = response.data.leftJustified(qMin(length, ZvProto::MaxDataSize), '\0', true);
     }
-    if (m_spec.wrongEchoAll || m_spec.wrongEcho.contains(request.code))
+    if (m_options.wrongEchoAll || m_options.wrongEcho.contains(request.code))
         response.sequenceEcho = quint16(request.sequence + 1);
     return response;
 }
@@ -131,12 +131,17 @@ quint16 ZvSimModule::run(const ZvCommandRequest &request, QByteArray &out)
 
 quint16 ZvSimModule::configInfo(QByteArray &out) const
 {
+    if (m_options.declaredImageSize >= 0) {
+        ZvBytes::putU32(out, quint32(m_options.declaredImageSize));
+        out.append(10, '\0');
+        return 0;
+    }
     if (!m_hasImage)
         return 0; // no data: nothing stored
     quint32 size = quint32(m_image.size());
-    if (m_spec.readback == ZvSimModuleSpec::Readback::Short && size > 0)
+    if (m_options.readback == ZvSimModuleOptions::Readback::Short && size > 0)
         --size;
-    else if (m_spec.readback == ZvSimModuleSpec::Readback::Long)
+    else if (m_options.readback == ZvSimModuleOptions::Readback::Long)
         ++size;
     ZvBytes::putU32(out, size);
     ZvBytes::putU32(out, ZvCrc32::of(m_image));
@@ -154,12 +159,12 @@ quint16 ZvSimModule::configRead(const QByteArray &data, QByteArray &out) const
     if (length > quint32(ZvProto::ReadBlockSize))
         return InvalidDataSize;
     QByteArray image = m_image;
-    if (m_spec.readback == ZvSimModuleSpec::Readback::Long)
+    if (m_options.readback == ZvSimModuleOptions::Readback::Long)
         image.append('\0');
     if (!m_hasImage || offset >= quint32(image.size()))
         return InvalidBlockNumber;
     out = image.mid(offset, length);
-    if (m_spec.readback == ZvSimModuleSpec::Readback::Flip && !out.isEmpty())
+    if (m_options.readback == ZvSimModuleOptions::Readback::Flip && !out.isEmpty())
         out[0] = char(out.at(0) ^ 0x01);
     return 0;
 }
@@ -306,7 +311,7 @@ QString ZvSimModule::statePath(const QString &suffix) const
     // The serial names the files; keep it to characters that cannot leave
     // the state directory or mean anything to a shell.
     QString name;
-    for (QChar c : m_spec.info.serial)
+    for (QChar c : m_options.info.serial)
         name += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_')
                     ? c
                     : QLatin1Char('_');

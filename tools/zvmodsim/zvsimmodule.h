@@ -8,7 +8,7 @@
 #include "modlink/zvcommandresponse.h"
 #include "modlink/zvlinkkeys.h"
 #include "modlink/zvmoduleifacesettings.h"
-#include "tools/zvmodsim/zvsimmodulespec.h"
+#include "tools/zvmodsim/zvsimmoduleoptions.h"
 
 // What a module's firmware does with the commands it receives, apart from
 // the Modbus transport: the configuration write sequence with its checks,
@@ -21,9 +21,9 @@ class ZvSimModule
 public:
     static constexpr quint32 MaxImageSize = 0x10000;
 
-    ZvSimModule(const ZvSimModuleSpec &spec, const ZvLinkKeys &keys, const QString &stateDir);
+    ZvSimModule(const ZvSimModuleOptions &options, const ZvLinkKeys &keys, const QString &stateDir);
 
-    const ZvSimModuleSpec &spec() const { return m_spec; }
+    const ZvSimModuleOptions &options() const { return m_options; }
     // Called once the listening port is known (it may have been chosen by the OS).
     void setPort(quint16 port);
     quint16 port() const { return m_port; }
@@ -58,7 +58,7 @@ private:
     enum class WriteStep { Idle, Receiving, Finished, Completing };
     enum class IfaceStep { Idle, Written, Completing };
 
-    ZvSimModuleSpec m_spec;
+    ZvSimModuleOptions m_options;
     ZvLinkKeys m_keys;
     QString m_stateDir;
     quint16 m_port = 0;

@@ -5,8 +5,10 @@
 #include <arpa/inet.h>
 #include <modbus.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,19 +57,19 @@ ZvSimServer::~ZvSimServer()
 
 bool ZvSimServer::listen(QString &error)
 {
-    const ZvSimModuleSpec &spec = m_module->spec();
-    const QByteArray address = spec.address.toLatin1();
-    m_ctx = modbus_new_tcp(address.constData(), spec.port);
+    const ZvSimModuleOptions &options = m_module->options();
+    const QByteArray address = options.address.toLatin1();
+    m_ctx = modbus_new_tcp(address.constData(), options.port);
     m_map = modbus_mapping_new_start_address(0, 0, 0, 0, HoldingStart, HoldingCount, 0, InputCount);
     if (!m_ctx || !m_map) {
-        error = QStringLiteral("cannot create a Modbus context for %1").arg(spec.address);
+        error = QStringLiteral("cannot create a Modbus context for %1").arg(options.address);
         return false;
     }
     m_listenFd = modbus_tcp_listen(m_ctx, 64);
     if (m_listenFd < 0) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
-                    .arg(spec.address)
-                    .arg(spec.port)
+                    .arg(options.address)
+                    .arg(options.port)
                     .arg(QString::fromLocal8Bit(modbus_strerror(errno)));
         return false;
     }
@@ -76,7 +78,7 @@ bool ZvSimServer::listen(QString &error)
     getsockname(m_listenFd, reinterpret_cast<sockaddr *>(&bound), &length);
     m_module->setPort(ntohs(bound.sin_port));
 
-    const QByteArray info = m_module->spec().info.toImage();
+    const QByteArray info = m_module->options().info.toImage();
     ZvProto::bytesToRegisters(info, m_map->tab_input_registers);
     return true;
 }
@@ -107,6 +109,13 @@ void ZvSimServer::run()
         if (FD_ISSET(m_listenFd, &readable)) {
             const int fd = accept(m_listenFd, nullptr, nullptr);
             if (fd >= 0 && fd < FD_SETSIZE) {
+                // Answers go out whole and at once, as a module's do.
+                const int one = 1;
+                setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+                // A client that stops mid-request is dropped rather than
+                // holding up the module.
+                const timeval limit{1, 0};
+                setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
                 clients[fd] = 0;
                 if (m_trace)
                     m_output(QStringLiteral("connect %1").arg(port()));
@@ -122,10 +131,10 @@ void ZvSimServer::run()
             }
             quint8 query[MODBUS_TCP_MAX_ADU_LENGTH];
             modbus_set_socket(m_ctx, fd);
-            const int length = modbus_receive(m_ctx, query);
+            const int length = receive(fd, query);
             bool keep = length >= 0;
             if (length > 0) {
-                if (m_module->spec().dropAfter >= 0 && it->second >= m_module->spec().dropAfter) {
+                if (m_module->options().dropAfter >= 0 && it->second >= m_module->options().dropAfter) {
                     if (m_trace)
                         m_output(QStringLiteral("drop %1").arg(port()));
                     keep = false;
@@ -145,15 +154,50 @@ void ZvSimServer::run()
     }
 }
 
+// One whole request: the MBAP header, then as many bytes as it announces.
+// Two reads at most where the library's receive takes a select and a read
+// per field group; the simulator should not be the slow end of a benchmark.
+int ZvSimServer::receive(int fd, quint8 *adu)
+{
+    auto readExactly = [fd](quint8 *to, int count) {
+        while (count > 0) {
+            const ssize_t n = ::recv(fd, to, size_t(count), 0);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR)
+                    continue;
+                return false;
+            }
+            to += n;
+            count -= int(n);
+        }
+        return true;
+    };
+    if (!readExactly(adu, Header))
+        return -1;
+    // Protocol 0, and a length that covers the unit identifier and a PDU.
+    const int following = be16(adu + 4);
+    if (be16(adu + 2) != 0 || following < 2 || Header - 1 + following > MODBUS_TCP_MAX_ADU_LENGTH)
+        return -1;
+    if (!readExactly(adu + Header, following - 1))
+        return -1;
+    return Header - 1 + following;
+}
+
 void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactions)
 {
     ++transactions;
-    const ZvSimModuleSpec &spec = m_module->spec();
-    if (spec.latencyMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(spec.latencyMs));
+    const ZvSimModuleOptions &options = m_module->options();
+    if (options.latencyMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(options.latencyMs));
 
     const int function = query[Header];
-    QString trace = QStringLiteral("tx %1 fc=%2").arg(port()).arg(function);
+    // Formatting costs time; only when asked for.
+    QString traceLine;
+    QString *trace = nullptr;
+    if (m_trace) {
+        traceLine = QStringLiteral("tx %1 fc=%2").arg(port()).arg(function);
+        trace = &traceLine;
+    }
     bool reply = true;
     int shortCount = 0;
     if (function == MODBUS_FC_WRITE_AND_READ_REGISTERS) {
@@ -163,18 +207,20 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
     } else if (function == MODBUS_FC_READ_INPUT_REGISTERS && length >= Header + 5) {
         const int address = be16(query + Header + 1);
         const int count = be16(query + Header + 3);
-        trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
+        if (trace)
+            *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
         m_map->tab_input_registers[ZvProto::ErrorRegister - 1] = m_module->lastError();
         m_map->tab_input_registers[ZvProto::StatusRegister - 1] = m_module->liveBit() ? 1 : 0;
-        if (spec.shortRead && count > 1 && address + count <= InputCount) {
+        if (options.shortRead && count > 1 && address + count <= InputCount) {
             shortCount = count;
             reply = false;
-            trace += QStringLiteral(" short");
+            if (trace)
+                *trace += QStringLiteral(" short");
         }
     }
     // Trace first: whoever sees the answer can already read the line.
-    if (m_trace)
-        m_output(trace);
+    if (trace)
+        m_output(traceLine);
     if (reply)
         modbus_reply(m_ctx, query, length, m_map);
     else if (shortCount)
@@ -184,7 +230,7 @@ void ZvSimServer::serve(int fd, const quint8 *query, int length, int &transactio
 // Function 23: the command window written, the answer window read back in
 // the same transaction. The answer is put in place before the library
 // performs the write and the read.
-bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
+bool ZvSimServer::handleCommand(const quint8 *query, int length, QString *trace)
 {
     if (length < Header + 10) {
         exception(query, 5, trace);
@@ -194,7 +240,8 @@ bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
     const int readCount = be16(query + Header + 3);
     const int writeAddress = be16(query + Header + 5);
     const int writeCount = be16(query + Header + 7);
-    trace += QStringLiteral(" write=%1 read=%2").arg(writeCount).arg(readCount);
+    if (trace)
+        *trace += QStringLiteral(" write=%1 read=%2").arg(writeCount).arg(readCount);
     if (writeAddress != ZvProto::RequestRegister - 1 || writeCount > ZvProto::WindowRegisterCount
         || readAddress != ZvProto::ResponseRegister - 1 || readCount < 1
         || readCount > ZvProto::WindowRegisterCount || length < Header + 10 + 2 * writeCount) {
@@ -211,20 +258,21 @@ bool ZvSimServer::handleCommand(const quint8 *query, int length, QString &trace)
         m_module->setLastError(5);
     } else {
         response = m_module->execute(request);
-        trace += QStringLiteral(" cmd=0x%1 seq=%2 len=%3 status=%4")
+        if (trace)
+            *trace += QStringLiteral(" cmd=0x%1 seq=%2 len=%3 status=%4")
                      .arg(request.code, 4, 16, QLatin1Char('0'))
                      .arg(request.sequence)
                      .arg(request.data.size())
                      .arg(response.status);
-        if (response.status == ZvProto::StatusFailed)
-            trace += QStringLiteral(" error=%1").arg(response.errorCode);
+        if (trace && response.status == ZvProto::StatusFailed)
+            *trace += QStringLiteral(" error=%1").arg(response.errorCode);
     }
     ZvProto::bytesToRegisters(response.toBytes(),
                               m_map->tab_registers + (ZvProto::ResponseRegister - 1 - HoldingStart));
     return true;
 }
 
-bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trace)
+bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString *trace)
 {
     if (length < Header + 6) {
         exception(query, 5, trace);
@@ -232,7 +280,8 @@ bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trac
     }
     const int address = be16(query + Header + 1);
     const int count = be16(query + Header + 3);
-    trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
+    if (trace)
+        *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
     if (address != ZvProto::BootRegister - 1 || count != ZvProto::BootRegisterCount
         || length < Header + 6 + 2 * count) {
         exception(query, 7, trace);
@@ -244,17 +293,19 @@ bool ZvSimServer::handleBootWrite(const quint8 *query, int length, QString &trac
         return false;
     }
     m_module->setLastError(0);
-    trace += QStringLiteral(" boot-mode");
+    if (trace)
+        *trace += QStringLiteral(" boot-mode");
     return true;
 }
 
 // The module refuses a write it cannot take with a Modbus exception and
 // leaves the reason in its error register.
-void ZvSimServer::exception(const quint8 *query, quint16 moduleError, QString &trace)
+void ZvSimServer::exception(const quint8 *query, quint16 moduleError, QString *trace)
 {
     m_module->setLastError(moduleError);
     modbus_reply_exception(m_ctx, query, MODBUS_EXCEPTION_ILLEGAL_DATA_VALUE);
-    trace += QStringLiteral(" exception error=%1").arg(moduleError);
+    if (trace)
+        *trace += QStringLiteral(" exception error=%1").arg(moduleError);
 }
 
 // An answer one register short of what was asked, for testing clients.

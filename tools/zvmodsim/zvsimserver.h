@@ -30,11 +30,12 @@ public:
 
 private:
     void run();
+    int receive(int fd, quint8 *adu);
     void serve(int fd, const quint8 *query, int length, int &transactions);
-    bool handleCommand(const quint8 *query, int length, QString &trace);
-    bool handleBootWrite(const quint8 *query, int length, QString &trace);
+    bool handleCommand(const quint8 *query, int length, QString *trace);
+    bool handleBootWrite(const quint8 *query, int length, QString *trace);
     void sendShortRead(int fd, const quint8 *query, int count);
-    void exception(const quint8 *query, quint16 moduleError, QString &trace);
+    void exception(const quint8 *query, quint16 moduleError, QString *trace);
 
     std::unique_ptr<ZvSimModule> m_module;
     bool m_trace = false;

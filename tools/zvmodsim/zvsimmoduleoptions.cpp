@@ -1,4 +1,4 @@
-#include "tools/zvmodsim/zvsimmodulespec.h"
+#include "tools/zvmodsim/zvsimmoduleoptions.h"
 
 #include <QHostAddress>
 #include <QStringList>
@@ -35,7 +35,7 @@ bool parsePair(const QString &text, quint16 &command, quint16 &number)
 
 } // namespace
 
-bool ZvSimModuleSpec::parse(const QString &text, int index, ZvSimModuleSpec &spec, QString &error)
+bool ZvSimModuleOptions::parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error)
 {
     const QStringList items = text.split(QLatin1Char(','));
     const QString endpoint = items.first();
@@ -44,24 +44,24 @@ bool ZvSimModuleSpec::parse(const QString &text, int index, ZvSimModuleSpec &spe
         error = QStringLiteral("'%1': expected ADDR:PORT").arg(endpoint);
         return false;
     }
-    spec.address = endpoint.left(colon);
+    options.address = endpoint.left(colon);
     QHostAddress address;
-    if (!address.setAddress(spec.address) || address.protocol() != QAbstractSocket::IPv4Protocol) {
-        error = QStringLiteral("'%1': not an IPv4 address").arg(spec.address);
+    if (!address.setAddress(options.address) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        error = QStringLiteral("'%1': not an IPv4 address").arg(options.address);
         return false;
     }
-    if (!parse16(endpoint.mid(colon + 1), spec.port)) {
+    if (!parse16(endpoint.mid(colon + 1), options.port)) {
         error = QStringLiteral("'%1': bad port").arg(endpoint);
         return false;
     }
 
     // A TM-62 of the main family unless told otherwise.
-    spec.info.typeCode = 2;
-    spec.info.modificationCode = 0;
-    spec.info.revision = 3;
-    spec.info.systemCode = 0;
-    spec.info.serial = QStringLiteral("ZVSIM%1").arg(index + 1, 4, 10, QLatin1Char('0'));
-    spec.info.firmwareVersion = QStringLiteral("1.0.0");
+    options.info.typeCode = 2;
+    options.info.modificationCode = 0;
+    options.info.revision = 3;
+    options.info.systemCode = 0;
+    options.info.serial = QStringLiteral("ZVSIM%1").arg(index + 1, 4, 10, QLatin1Char('0'));
+    options.info.firmwareVersion = QStringLiteral("1.0.0");
 
     for (qsizetype i = 1; i < items.size(); ++i) {
         const QString item = items[i];
@@ -72,50 +72,52 @@ bool ZvSimModuleSpec::parse(const QString &text, int index, ZvSimModuleSpec &spe
         quint32 n = 0;
         quint16 a = 0, b = 0;
         if (key == QLatin1String("type"))
-            ok = parse16(value, spec.info.typeCode);
+            ok = parse16(value, options.info.typeCode);
         else if (key == QLatin1String("mod"))
-            ok = parse16(value, spec.info.modificationCode);
+            ok = parse16(value, options.info.modificationCode);
         else if (key == QLatin1String("rev"))
-            ok = parse16(value, spec.info.revision);
+            ok = parse16(value, options.info.revision);
         else if (key == QLatin1String("sys"))
-            ok = parse16(value, spec.info.systemCode);
+            ok = parse16(value, options.info.systemCode);
         else if (key == QLatin1String("serial"))
-            spec.info.serial = value;
+            options.info.serial = value;
         else if (key == QLatin1String("fw"))
-            spec.info.firmwareVersion = value;
+            options.info.firmwareVersion = value;
         else if (key == QLatin1String("name"))
-            spec.instanceName = value;
+            options.instanceName = value;
         else if (key == QLatin1String("latency") && (ok = parseNumber(value, 600000, n)))
-            spec.latencyMs = int(n);
+            options.latencyMs = int(n);
         else if (key == QLatin1String("drop-after") && (ok = parseNumber(value, 1u << 30, n)))
-            spec.dropAfter = int(n);
+            options.dropAfter = int(n);
         else if (key == QLatin1String("fail") && (ok = parsePair(value, a, b)))
-            spec.failWith.insert(a, b);
+            options.failWith.insert(a, b);
         else if (key == QLatin1String("status") && (ok = parsePair(value, a, b)))
-            spec.statusFor.insert(a, b);
+            options.statusFor.insert(a, b);
         else if (key == QLatin1String("resp-len") && (ok = parsePair(value, a, b)))
-            spec.responseLength.insert(a, b);
+            options.responseLength.insert(a, b);
         else if (key == QLatin1String("wrong-echo")) {
             if (value.isEmpty() || value == QLatin1String("all"))
-                spec.wrongEchoAll = true;
+                options.wrongEchoAll = true;
             else if ((ok = parse16(value, a)))
-                spec.wrongEcho.append(a);
+                options.wrongEcho.append(a);
         } else if (key == QLatin1String("corrupt-readback")) {
             if (value.isEmpty() || value == QLatin1String("flip"))
-                spec.readback = Readback::Flip;
+                options.readback = Readback::Flip;
             else if (value == QLatin1String("short"))
-                spec.readback = Readback::Short;
+                options.readback = Readback::Short;
             else if (value == QLatin1String("long"))
-                spec.readback = Readback::Long;
+                options.readback = Readback::Long;
             else
                 ok = false;
         } else if (key == QLatin1String("frozen-live") && value.isEmpty())
-            spec.frozenLive = true;
+            options.frozenLive = true;
         else if (key == QLatin1String("short-read") && value.isEmpty())
-            spec.shortRead = true;
+            options.shortRead = true;
+        else if (key == QLatin1String("image-size") && (ok = parseNumber(value, 0xFFFFFFFFu, n)))
+            options.declaredImageSize = qint64(n);
         else if (!key.isEmpty() && (key == QLatin1String("latency") || key == QLatin1String("drop-after")
                                     || key == QLatin1String("fail") || key == QLatin1String("status")
-                                    || key == QLatin1String("resp-len")))
+                                    || key == QLatin1String("resp-len") || key == QLatin1String("image-size")))
             ; // a known key whose value failed to parse: ok is already false
         else
             ok = false;

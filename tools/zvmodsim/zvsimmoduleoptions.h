@@ -10,10 +10,10 @@
 // Identity: type, mod, rev, sys, serial, fw, name.
 // Faults: latency=MS, drop-after=N, fail=CMD:CODE, status=CMD:S,
 //   wrong-echo[=CMD], resp-len=CMD:N, corrupt-readback[=flip|short|long],
-//   frozen-live, short-read.
+//   frozen-live, short-read, image-size=N (declare N stored image bytes).
 // CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
 // optional means every command.
-class ZvSimModuleSpec
+class ZvSimModuleOptions
 {
 public:
     enum class Readback { Intact, Flip, Short, Long };
@@ -33,7 +33,8 @@ public:
     Readback readback = Readback::Intact;
     bool frozenLive = false;
     bool shortRead = false;
+    qint64 declaredImageSize = -1;      // -1: the stored image's own size
 
-    // False with a message in `error` for a malformed spec.
-    static bool parse(const QString &text, int index, ZvSimModuleSpec &spec, QString &error);
+    // False with a message in `error` for malformed options.
+    static bool parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error);
 };

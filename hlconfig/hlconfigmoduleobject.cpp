@@ -1,0 +1,6 @@
+#include "hlconfig/hlconfigmoduleobject.h"
+
+HLConfigModuleObject::HLConfigModuleObject(HLConfig *config, QObject *parent)
+    : HLConfigObject(config, parent)
+{
+}

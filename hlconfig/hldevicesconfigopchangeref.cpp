@@ -1,0 +1,43 @@
+#include "hlconfig/hldevicesconfigopchangeref.h"
+
+#include <QCoreApplication>
+
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlerrors.h"
+
+HLDevicesConfigOpChangeRef::HLDevicesConfigOpChangeRef(const HLConfigDevice *device, const QJsonObject &newRef)
+    : HLDeviceConfigOp(Descriptor::fromDevice(device))
+    , m_new(Descriptor::fromRef(newRef))
+{
+}
+
+QString HLDevicesConfigOpChangeRef::text() const
+{
+    const QString from = m_desc.text();
+    const QString to = m_new.text();
+    if (from == to)
+        return QCoreApplication::translate("HLDevicesConfigOp", "Change device '%1' reference config'").arg(from);
+    return QCoreApplication::translate("HLDevicesConfigOp", "Change device reference from '%1' to '%2'").arg(from, to);
+}
+
+static void changeRef(HLConfig *config, const QJsonObject &from, const QJsonObject &to, XwError &err)
+{
+    HLConfigDevice *device = config->devicesCtl()->findDevice(from);
+    if (!device) {
+        err.add(HLErrors::error(HLErrors::DeviceNotFound));
+        return;
+    }
+    config->devicesCtl()->changeDeviceRef(device, to, err);
+}
+
+void HLDevicesConfigOpChangeRef::apply(HLConfig *config, XwError &err)
+{
+    changeRef(config, m_desc.ref, m_new.ref, err);
+}
+
+void HLDevicesConfigOpChangeRef::revert(HLConfig *config, XwError &err)
+{
+    changeRef(config, m_new.ref, m_desc.ref, err);
+}

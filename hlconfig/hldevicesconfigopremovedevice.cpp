@@ -1,0 +1,49 @@
+#include "hlconfig/hldevicesconfigopremovedevice.h"
+
+#include <QCoreApplication>
+
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlerrors.h"
+
+HLDevicesConfigOpRemoveDevice::HLDevicesConfigOpRemoveDevice(const HLConfigDevice *device)
+    : HLDeviceConfigOp(Descriptor::fromDevice(device))
+{
+    QJsonObject json;
+    device->save(json);
+    m_snapshot.append({m_desc, json});
+}
+
+QString HLDevicesConfigOpRemoveDevice::text() const
+{
+    return QCoreApplication::translate("HLDevicesConfigOp", "Remove device '%1'").arg(m_desc.text());
+}
+
+void HLDevicesConfigOpRemoveDevice::apply(HLConfig *config, XwError &err)
+{
+    HLConfigDevice *device = config->devicesCtl()->findDevice(m_desc.ref);
+    if (!device) {
+        err.add(HLErrors::error(HLErrors::DeviceNotFound));
+        return;
+    }
+    config->devicesCtl()->removeDevice(device);
+}
+
+void HLDevicesConfigOpRemoveDevice::revert(HLConfig *config, XwError &err)
+{
+    HLConfigDevicesCtl *ctl = config->devicesCtl();
+    HLConfigDevice *first = nullptr;
+    for (const Snapshot &s : std::as_const(m_snapshot)) {
+        auto *device = new HLConfigDevice(config, s.desc.ref);
+        device->load(s.json, err);
+        const qsizetype before = ctl->devices().size();
+        ctl->addInternal(device, err);
+        if (err.isError())
+            break;
+        if (!first && ctl->devices().size() > before)
+            first = device;
+    }
+    if (err.isError() && first)
+        ctl->removeDevice(first);
+}

@@ -1,0 +1,110 @@
+#include "hlconfig/hlstoreditem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include "hlconfig/hlerrors.h"
+
+HLStoredItem::~HLStoredItem() = default;
+
+void HLStoredItem::notifyModified()
+{
+    if (m_loading)
+        return;
+    m_modified = true;
+    modifiedHook();
+}
+
+void HLStoredItem::load(const QJsonObject &obj, XwError &err)
+{
+    m_loading = true;
+    loadJson(obj, err);
+    m_loading = false;
+    m_modified = false;
+    loadFinished();
+}
+
+void HLStoredItem::loadChild(const QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err)
+{
+    child.load(obj.value(key).toObject(), err);
+}
+
+void HLStoredItem::saveChild(QJsonObject &obj, const HLStoredItem &child, const QString &key)
+{
+    QJsonObject sub;
+    child.save(sub);
+    obj.insert(key, sub);
+}
+
+QByteArray HLStoredItem::saveToBytes() const
+{
+    QJsonObject root;
+    const QString key = storeKey();
+    if (key.isEmpty()) {
+        saveJson(root);
+    } else {
+        QJsonObject sub;
+        saveJson(sub);
+        root.insert(key, sub);
+    }
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+void HLStoredItem::loadFromBytes(const QByteArray &bytes, XwError &err)
+{
+    if (err.isError())
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject()) {
+        err = HLErrors::error(HLErrors::InvalidFormat);
+        return;
+    }
+    const QJsonObject root = doc.object();
+    const QString key = storeKey();
+    if (key.isEmpty()) {
+        load(root, err);
+        return;
+    }
+    const QJsonValue sub = root.value(key);
+    if (!sub.isObject()) {
+        err = HLErrors::error(HLErrors::InvalidFormat);
+        return;
+    }
+    load(sub.toObject(), err);
+}
+
+void HLStoredItem::saveToFile(const QString &path, XwError &err) const
+{
+    if (err.isError())
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk or a crash never destroys the previous file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        err = HLErrors::error(HLErrors::CannotCreateFile, path);
+        return;
+    }
+    const QByteArray bytes = saveToBytes();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        err = HLErrors::error(HLErrors::CannotWriteFile, path);
+    }
+}
+
+void HLStoredItem::loadFromFile(const QString &path, XwError &err)
+{
+    if (err.isError())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err = HLErrors::error(HLErrors::CannotOpenFile, path);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    loadFromBytes(bytes, err);
+}

@@ -1,0 +1,6 @@
+#include "hlconfig/hlstoredobject.h"
+
+HLStoredObject::HLStoredObject(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,165 @@
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlconfigmodificationtracker.h"
+#include "hlconfig/hldevicesconfigopadddevice.h"
+#include "hlconfig/hldevicesconfigopchangeref.h"
+#include "hlconfig/hldevicesconfigopremovedevice.h"
+#include "hlconfigfixture.h"
+
+
+class tst_HLConfigModificationTracker : public QObject
+{
+    Q_OBJECT
+
+    HLConfig *m_doc = nullptr;
+    HLConfigModificationTracker *m_tracker = nullptr;
+
+    QStringList addresses() const
+    {
+        QStringList out;
+        for (const HLConfigDevice *d : m_doc->devicesCtl()->devices())
+            out << d->locationText();
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_doc = new HLConfig;
+        m_tracker = new HLConfigModificationTracker;
+        m_tracker->attach(m_doc);
+    }
+
+    void cleanup()
+    {
+        delete m_tracker;
+        delete m_doc;
+    }
+
+    void undoRedoAndTexts()
+    {
+        QSignalSpy state(m_tracker, &HLConfigModificationTracker::modifyStateChanged);
+        QVERIFY(!m_tracker->undoAction()->isEnabled());
+        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo"));
+
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(state.at(0).at(0).toBool(), true);
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.2"))));
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Add device 'IP: 10.0.0.2'"));
+
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(addresses(), QStringList{"IP: 10.0.0.1"});
+        QVERIFY(m_tracker->redoAction()->isEnabled());
+        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo: Add device 'IP: 10.0.0.2'"));
+        QVERIFY(m_tracker->restoreAction()->isEnabled());
+        QCOMPARE(m_tracker->restoreAction()->text(), QStringLiteral("Restore last saved configuration"));
+
+        // A new operation drops the redo entry.
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.3"))));
+        QCOMPARE(m_tracker->count(), 2);
+        QVERIFY(!m_tracker->redoAction()->isEnabled());
+        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo"));
+
+        QVERIFY(m_tracker->undo());
+        QVERIFY(m_tracker->undo());
+        QVERIFY(!m_tracker->undo());
+        QVERIFY(addresses().isEmpty());
+        QCOMPARE(state.count(), 2);
+        QCOMPARE(state.at(1).at(0).toBool(), false);
+        QVERIFY(!m_tracker->restoreAction()->isEnabled());
+
+        QVERIFY(m_tracker->redo());
+        QVERIFY(m_tracker->redo());
+        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.1", "IP: 10.0.0.3"}));
+        QVERIFY(m_tracker->restore());
+        QVERIFY(addresses().isEmpty());
+        QCOMPARE(m_tracker->currentIndex(), 0);
+    }
+
+    void maximumCount()
+    {
+        m_tracker->setMaxOpCount(2);
+        for (const char *a : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef(a))));
+        QCOMPARE(m_tracker->count(), 2);
+        QCOMPARE(m_tracker->currentIndex(), 2);
+        QCOMPARE(m_tracker->savedIndex(), -1);
+        QVERIFY(!m_tracker->restoreAction()->isEnabled());
+        QVERIFY(!m_tracker->restore());
+        QVERIFY(m_tracker->undo());
+        QVERIFY(m_tracker->undo());
+        QVERIFY(!m_tracker->undo());
+        QCOMPARE(addresses(), QStringList{"IP: 10.0.0.1"});
+        QVERIFY(m_tracker->isModified());
+    }
+
+    void failedExecuteLeavesHistory()
+    {
+        QSignalSpy failed(m_tracker, &HLConfigModificationTracker::operationFailed);
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
+        QVERIFY(!m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
+        QCOMPARE(m_tracker->count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot execute operation 'Add device 'IP: 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(1).value<XwError>().code(), -1);
+    }
+
+    void undoOfAddWhoseDeviceIsGone()
+    {
+        QSignalSpy failed(m_tracker, &HLConfigModificationTracker::operationFailed);
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
+        m_doc->clear();
+        QVERIFY(!m_tracker->undo());
+        QCOMPARE(m_tracker->currentIndex(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot undo operation 'Add device 'IP: 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(1).value<XwError>().text(), QStringLiteral("Specified device not found in configuration"));
+    }
+
+    void undoOfRemovalRestoresDevice()
+    {
+        XwError err;
+        QJsonObject cfg = idConfig("7");
+        cfg.insert("CustomName", "Pump");
+        cfg.insert("Enabled", false);
+        cfg.insert("ll", QJsonObject{{"DevTypeName", "ZV"}, {"Zv", QJsonObject{{"K", 2}}}});
+        m_doc->loadFromBytes(documentBytes({deviceElement(ipRef("10.0.0.1"), cfg)}), err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = m_doc->saveToBytes();
+
+        HLConfigDevice *d = m_doc->devicesCtl()->devices().value(0);
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(d)));
+        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Remove device 'Pump'"));
+        QVERIFY(m_doc->devicesCtl()->devices().isEmpty());
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(m_doc->saveToBytes(), before);
+        QCOMPARE(m_doc->devicesCtl()->devices().value(0)->instanceText(), QStringLiteral("Device7"));
+    }
+
+    void changeRefTexts()
+    {
+        XwError err;
+        HLConfigDevice *d = m_doc->devicesCtl()->addDevice(ipRef("10.0.0.1"), err);
+        m_doc->devicesCtl()->addDevice(ipRef("10.0.0.2"), err);
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpChangeRef(d, ipRef("10.0.0.9"))));
+        QCOMPARE(m_tracker->undoAction()->text(),
+                 QStringLiteral("Undo: Change device reference from 'IP: 10.0.0.1' to 'IP: 10.0.0.9'"));
+        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.9", "IP: 10.0.0.2"}));
+        QCOMPARE(d->instanceText(), QStringLiteral("Device1"));
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.1", "IP: 10.0.0.2"}));
+
+        HLDevicesConfigOpChangeRef same(d, ipRef("10.0.0.1"));
+        QCOMPARE(same.text(), QStringLiteral("Change device 'IP: 10.0.0.1' reference config'"));
+    }
+};
+
+QTEST_MAIN(tst_HLConfigModificationTracker)
+#include "tst_hlconfigmodificationtracker.moc"

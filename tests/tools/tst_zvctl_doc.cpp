@@ -1,0 +1,100 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "zvctlrunner.h"
+
+class tst_ZvctlDoc : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write(bytes);
+        return f.fileName();
+    }
+
+    static QJsonObject element(const QString &addr, const QString &id)
+    {
+        return {{"DevRef", QJsonObject{{"RefType", "zv_ipaddr"}, {"IP", QJsonObject{{"IPv4Addr", addr}}}}},
+                {"Config", QJsonObject{{"InstanceRef", QJsonObject{{"ObjType", "Device"}, {"InstanceID", id}, {"Scope", "global_cfg"}}},
+                                       {"zv", QJsonObject()},
+                                       {"CustomName", ""},
+                                       {"Enabled", true}}}};
+    }
+
+    static QByteArray document(const QJsonArray &devices, int lastId)
+    {
+        return QJsonDocument(QJsonObject{{"Version", 2},
+                                         {"ObjectsIDRegister", QJsonObject{{"Types", QJsonArray{QJsonObject{{"Type", "Device"}, {"LastID", QString::number(lastId)}}}}}},
+                                         {"ConfigDevicesCtl", QJsonObject{{"Devices", devices}}}})
+            .toJson(QJsonDocument::Compact);
+    }
+
+private Q_SLOTS:
+    void showDevices()
+    {
+        const QString path = write("two.zvcfg", document({element("10.0.0.1", "1"), element("10.0.0.7", "3")}, 4));
+        const ZvctlRun run = runZvctl({"doc-show", path});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject out = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(out.value("version").toInt(), 2);
+        QCOMPARE(out.value("lastIds").toObject().value("Device").toInt(), 4);
+        const QJsonArray devices = out.value("devices").toArray();
+        QCOMPARE(devices.size(), 2);
+        QCOMPARE(devices.at(1).toObject().value("instance").toString(), QStringLiteral("Device3"));
+        QCOMPARE(devices.at(1).toObject().value("refType").toString(), QStringLiteral("zv_ipaddr"));
+    }
+
+    void showRefusesBadFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("not json") << QByteArray("{") << QByteArray("error: HL -12: Invalid configuration format\n");
+        QTest::newRow("newer version") << QByteArray(R"({"Version":3})") << QByteArray("error: HL -12: Invalid configuration format\n");
+        QTest::newRow("duplicate id") << document({element("10.0.0.1", "1"), element("10.0.0.2", "1")}, 1)
+                                      << QByteArray("error: HL -27: Specified object is already present in configuration\n");
+    }
+
+    void showRefusesBadFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, line);
+        const ZvctlRun run = runZvctl({"doc-show", write("bad.zvcfg", bytes)});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, line);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void resave()
+    {
+        const QByteArray original = document({element("10.0.0.1", "2"), element("10.0.0.2", "5")}, 9);
+        const QString in = write("in.zvcfg", original);
+        const QString out = m_dir.filePath("out/re.zvcfg");
+        ZvctlRun run = runZvctl({"doc-resave", in, "-o", out});
+        QCOMPARE(run.exitCode, 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(f.readAll()).object().value("ConfigDevicesCtl"),
+                 QJsonDocument::fromJson(original).object().value("ConfigDevicesCtl"));
+
+        // A load error writes nothing.
+        const QString bad = write("dup.zvcfg", document({element("10.0.0.1", "1"), element("10.0.0.2", "1")}, 1));
+        const QString none = m_dir.filePath("none.zvcfg");
+        run = runZvctl({"doc-resave", bad, "-o", none});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!QFile::exists(none));
+
+        QCOMPARE(runZvctl({"doc-resave", in}).exitCode, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ZvctlDoc)
+#include "tst_zvctl_doc.moc"

@@ -1,0 +1,55 @@
+// zvctl doc-show FILE.zvcfg: the devices of a configuration file as JSON.
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hlconfigobjectsidtracker.h"
+#include "tools/zvctl/zvctlcommand.h"
+
+namespace {
+
+class DocShowCommand : public ZvctlCommand
+{
+public:
+    DocShowCommand()
+        : ZvctlCommand(QStringLiteral("doc-show"), QStringLiteral("doc-show FILE"),
+                       QStringLiteral("Load a configuration file and print its devices"))
+    {
+    }
+
+    int run(const QStringList &arguments) override
+    {
+        QCommandLineParser parser;
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file"));
+        if (!parser.parse(arguments))
+            return usageError(parser.errorText());
+        if (parser.positionalArguments().size() != 1)
+            return usageError(QStringLiteral("doc-show takes exactly one FILE"));
+
+        HLConfig doc;
+        XwError err;
+        doc.loadFromFile(parser.positionalArguments().constFirst(), err);
+        if (err.isError())
+            return fail(err);
+
+        QJsonArray devices;
+        for (const HLConfigDevice *d : doc.devicesCtl()->allDevices()) {
+            devices.append(QJsonObject{{QStringLiteral("instance"), d->instanceText()},
+                                       {QStringLiteral("key"), d->refKey()},
+                                       {QStringLiteral("displayName"), d->displayName()},
+                                       {QStringLiteral("refType"), d->refType()},
+                                       {QStringLiteral("enabled"), d->isEnabled()}});
+        }
+        const qint64 last = doc.idTracker()->tracker()->lastId(HLConfigDevice::objectType());
+        return printJson(QJsonObject{{QStringLiteral("version"), doc.version()},
+                                     {QStringLiteral("devices"), devices},
+                                     {QStringLiteral("lastIds"), QJsonObject{{HLConfigDevice::objectType(), last}}}});
+    }
+};
+
+DocShowCommand command;
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "tools/zvctl/zvctlconfigfile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include "modlink/zvcrc32.h"
+#include "xwmeas/zvmoduleconfig.h"
+#include "xwmeas/zvmoduletypeinfo.h"
+#include "xwmeas/zvmoduletypes.h"
+
+namespace {
+constexpr qint64 MaxJsonSize = 64 << 20;
+} // namespace
+
+const XwMeas::ZvModuleTypeInfo *ZvctlConfigFile::parseModuleType(const QString &text, QString &error)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    int codes[4] = {};
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) {
+        const int v = parts.at(i).trimmed().toInt(&ok, 0);
+        ok = ok && v >= 0 && v <= 0xFFFF;
+        codes[i] = v;
+    }
+    if (!ok) {
+        error = QStringLiteral("--module-type needs four codes T,M,R,S (type, modification, revision, system)");
+        return nullptr;
+    }
+    const XwMeas::ZvModuleTypeInfo *type = XwMeas::moduleTypeFor(codes[0], codes[1], codes[2], codes[3]);
+    if (type->isUnknown()) {
+        error = QStringLiteral("no module type has the codes %1").arg(text);
+        return nullptr;
+    }
+    return type;
+}
+
+QByteArray ZvctlConfigFile::readFile(const QString &path, qint64 maxSize, XwError &err)
+{
+    if (err.isError())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err = error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return {};
+    }
+    const QByteArray bytes = file.read(maxSize + 1);
+    if (bytes.size() > maxSize)
+        err = error(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+    else if (file.error() != QFileDevice::NoError)
+        err = error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return err.isError() ? QByteArray() : bytes;
+}
+
+void ZvctlConfigFile::writeFile(const QString &path, const QByteArray &bytes, XwError &err)
+{
+    if (err.isError())
+        return;
+    // Never leave a half-written file behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        err = error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+QByteArray ZvctlConfigFile::readJsonFile(const QString &path, XwError &err)
+{
+    return readFile(path, MaxJsonSize, err);
+}
+
+std::unique_ptr<XwMeas::ZvModuleConfig> ZvctlConfigFile::loadJson(const QByteArray &bytes, const QString &path,
+                                                                  const XwMeas::ZvModuleTypeInfo *type, XwError &err)
+{
+    if (err.isError())
+        return nullptr;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
+        err = error(QStringLiteral("%1 is no configuration JSON: %2")
+                        .arg(path, doc.isNull() ? parseError.errorString() : QStringLiteral("not an object")));
+        return nullptr;
+    }
+    auto config = std::make_unique<XwMeas::ZvModuleConfig>();
+    config->setModuleInfo(type);
+    // The model skips a configuration of another device kind with a log
+    // line only; writing the defaults instead would look like success.
+    const QString kind = doc.object().value(QStringLiteral("DevTypeName")).toString();
+    if (kind != config->devTypeName()) {
+        err = error(QStringLiteral("%1 holds no module configuration (DevTypeName \"%2\", expected \"%3\")")
+                        .arg(path, kind, config->devTypeName()));
+        return nullptr;
+    }
+    config->loadConfig(doc.object());
+    return config;
+}
+
+QJsonObject ZvctlConfigFile::imageSummary(const QByteArray &image)
+{
+    return QJsonObject{{QStringLiteral("size"), image.size()},
+                       {QStringLiteral("crc32"), QStringLiteral("%1").arg(ZvCrc32::of(image), 8, 16, QLatin1Char('0'))}};
+}
+
+XwError ZvctlConfigFile::error(const QString &message)
+{
+    return XwError(-1, QStringLiteral("zvctl"), message);
+}
