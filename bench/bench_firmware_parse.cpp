@@ -13,28 +13,16 @@
 
 #include <sys/resource.h>
 
+#include "bench/benchmemory.h"
 #include "firmware/firmwarefileparser.h"
 #include "tests/firmware/fwtestbuilder.h"
 
+using namespace BenchMemory;
 using namespace FwTest;
 
 namespace {
 
 constexpr qint64 FileSize = 64 * 1024 * 1024;
-
-// One /proc/self/status figure in KiB.
-qint64 statusKiB(const char *field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 qint64 cpuMicros(int who)
 {
@@ -42,13 +30,6 @@ qint64 cpuMicros(int who)
     getrusage(who, &usage);
     return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
            + usage.ru_stime.tv_usec;
-}
-
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
 }
 
 // Writes the signed file piece by piece, as a signing tool would stream it.

@@ -1,53 +1,112 @@
 #include "hlconfig/hlconfigdevice.h"
 
 #include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigdevicechannelsource.h"
+#include "hlconfig/hlconfigdevicestateref.h"
+#include "hlconfig/hlconfigdevicezv.h"
+#include "hlconfig/hlconfigobjectsidtracker.h"
+#include "hlconfig/hldeviceplugin.h"
+#include "hlconfig/hlerrorssource.h"
+#include "modlink/deviceref.h"
+#include "xwmeas/deviceconfig.h"
+#include "xwmeas/deviceinfo.h"
+#include "xwmeas/xwjson.h"
 
-static QString refAddress(const QJsonObject &devRef)
+HLConfigDevice::HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref)
+    : HLConfigInstanceIDObject(config, config ? config->idTracker() : nullptr, objectType(), 0)
+    , m_plugin(plugin)
+    , m_ref(ref ? ref : new XwMeas::DeviceRef)
 {
-    const QString type = devRef.value(QLatin1String("RefType")).toString();
-    if (type == QLatin1String("zv_ipaddr"))
-        return devRef.value(QLatin1String("IP")).toObject().value(QLatin1String("IPv4Addr")).toString();
-    if (type == QLatin1String("zv_netsvc"))
-        return devRef.value(QLatin1String("NetSvc")).toObject().value(QLatin1String("InstanceName")).toString();
-    return QString();
+    if (m_plugin)
+        m_deviceConfig.reset(m_plugin->createDeviceConfig());
+    m_channelSource = new HLConfigDeviceChannelSource(this);
+    m_errors = new HLErrorsSource(this);
+    applyReferenceType();
+    if (m_deviceConfig) {
+        m_deviceConfig->update();
+        m_zv = new HLConfigDeviceZv(this);
+        connect(m_deviceConfig.data(), &XwMeas::DeviceConfig::configChanged, this, &HLStoredObject::setObjectModified);
+    }
 }
 
-HLConfigDevice::HLConfigDevice(HLConfig *config, const QJsonObject &devRef, QObject *parent)
-    : HLConfigInstanceIDObject(config, config ? config->idTracker() : nullptr, objectType(), 0, parent)
-    , m_devRef(devRef)
+HLConfigDevice::~HLConfigDevice()
 {
+    // Channels refer to the configuration, so they go before it.
+    delete m_zv;
+    m_zv = nullptr;
+    delete m_channelSource;
+    m_channelSource = nullptr;
 }
 
-void HLConfigDevice::setDevRef(const QJsonObject &devRef)
+void HLConfigDevice::applyReferenceType()
 {
-    m_devRef = devRef;
+    if (m_deviceConfig && m_ref->info())
+        m_deviceConfig->setModuleInfo(m_ref->info()->type());
+    setDevStateRef({});
 }
 
-QString HLConfigDevice::refType() const
+void HLConfigDevice::setReference(XwMeas::DeviceRef *ref)
 {
-    return m_devRef.value(QLatin1String("RefType")).toString();
+    if (!ref || ref == m_ref.get())
+        return;
+    m_ref.reset(ref);
+    applyReferenceType();
 }
 
-QString HLConfigDevice::refKeyOf(const QJsonObject &devRef)
+void HLConfigDevice::setParentReference(const XwMeas::DeviceRef &parentRef)
 {
-    const QString type = devRef.value(QLatin1String("RefType")).toString();
-    const QString tag = type == QLatin1String("zv_ipaddr") ? QStringLiteral("ip") : QStringLiteral("netsvc");
-    return QStringLiteral("%1_%2%3").arg(type, tag, refAddress(devRef)).replace(QLatin1Char('/'), QLatin1Char('-'));
+    m_ref->setParent(&parentRef);
 }
 
-QString HLConfigDevice::refKey() const
+void HLConfigDevice::setDevStateRef(QSharedPointer<HLConfigDeviceStateRef> stateRef)
 {
-    return refKeyOf(m_devRef);
+    m_stateRef = stateRef;
+    Q_EMIT stateRefChanged();
+}
+
+void HLConfigDevice::addChild(HLConfigDevice *child)
+{
+    const int slot = child->reference()->slotNumber();
+    qsizetype at = m_children.size();
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (m_children.at(i)->reference()->slotNumber() > slot) {
+            at = i;
+            break;
+        }
+    }
+    m_children.insert(at, child);
+    child->m_parentDevice = this;
+    if (child->m_deviceConfig)
+        child->m_deviceConfig->setParentConfig(m_deviceConfig);
+    Q_EMIT childDeviceAppend(child);
+}
+
+void HLConfigDevice::removeChild(HLConfigDevice *child)
+{
+    if (!m_children.removeOne(child))
+        return;
+    child->m_parentDevice = nullptr;
+    Q_EMIT childDeviceRemoved(child);
 }
 
 QString HLConfigDevice::locationText() const
 {
-    const QString type = refType();
-    if (type == QLatin1String("zv_ipaddr"))
-        return tr("IP: %1").arg(refAddress(m_devRef));
-    if (type == QLatin1String("zv_netsvc"))
-        return tr("Net Name: %1").arg(refAddress(m_devRef));
-    return QString();
+    return m_ref->displayText();
+}
+
+QString HLConfigDevice::fullLocationText() const
+{
+    if (!m_parentDevice)
+        return locationText();
+    return m_parentDevice->fullLocationText() + QStringLiteral(", ") + locationText();
+}
+
+QString HLConfigDevice::customPath() const
+{
+    const QString own = m_customName.isEmpty() ? locationText() : m_customName;
+    if (!m_parentDevice)
+        return own;
+    return m_parentDevice->customPath() + QStringLiteral(", ") + own;
 }
 
 QString HLConfigDevice::displayName() const
@@ -55,9 +114,9 @@ QString HLConfigDevice::displayName() const
     return m_customName.isEmpty() ? fullLocationText() : m_customName;
 }
 
-bool HLConfigDevice::sameRef(const QJsonObject &devRef) const
+QString HLConfigDevice::refKey() const
 {
-    return devRef.value(QLatin1String("RefType")).toString() == refType() && refAddress(devRef) == refAddress(m_devRef);
+    return m_ref->identityText();
 }
 
 void HLConfigDevice::setCustomName(const QString &name)
@@ -80,17 +139,22 @@ void HLConfigDevice::setEnabled(bool enabled)
 
 void HLConfigDevice::loadObjectJson(const QJsonObject &obj, XwError &err)
 {
-    Q_UNUSED(err);
-    m_ll = obj.value(QLatin1String("ll")).toObject();
-    setCustomName(obj.value(QLatin1String("CustomName")).toString());
+    if (m_deviceConfig)
+        m_deviceConfig->loadConfig(obj.value(QLatin1String("ll")).toObject());
+    if (m_zv)
+        loadChild(obj, *m_zv, QLatin1String("zv"), err);
+    setCustomName(XwMeas::XwJson::toString(obj, QStringLiteral("CustomName")));
     setEnabled(obj.value(QLatin1String("Enabled")).toBool(true));
 }
 
 void HLConfigDevice::saveObjectJson(QJsonObject &obj) const
 {
-    if (!m_ll.isEmpty())
-        obj.insert(QLatin1String("ll"), m_ll);
-    obj.insert(QLatin1String("zv"), QJsonObject());
+    if (m_deviceConfig)
+        obj.insert(QLatin1String("ll"), m_deviceConfig->toJson());
+    QJsonObject zv;
+    if (m_zv)
+        m_zv->save(zv);
+    obj.insert(QLatin1String("zv"), zv);
     obj.insert(QLatin1String("CustomName"), m_customName);
     obj.insert(QLatin1String("Enabled"), m_enabled);
 }

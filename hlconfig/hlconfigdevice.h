@@ -1,55 +1,98 @@
 #pragma once
 
-#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
 #include <QString>
+
+#include <memory>
 
 #include "hlconfig/hlconfiginstanceidobject.h"
 
-// A configured module of the document (object type "Device").
-//
-// Until the module references land in the module link, the entry keeps its
-// "DevRef" object and its module configuration ("ll") as they were read, so
-// that a load followed by a save loses nothing; identity and texts come from
-// the reference members that are already fixed ("RefType", "IP", "NetSvc").
+class HLConfigDeviceChannelSource;
+class HLConfigDeviceStateRef;
+class HLConfigDeviceZv;
+class HLDevicePlugin;
+class HLErrorsSource;
+
+namespace XwMeas {
+class DeviceConfig;
+class DeviceRef;
+}
+
+// A configured module of the document (object type "Device"): where it is
+// (its reference), what it should run (its module configuration) and the
+// channels that configuration gives.
 class HLConfigDevice : public HLConfigInstanceIDObject
 {
     Q_OBJECT
 public:
     static QString objectType() { return QStringLiteral("Device"); }
 
-    HLConfigDevice(HLConfig *config, const QJsonObject &devRef, QObject *parent = nullptr);
+    // Takes the reference. A null plugin gives a device without configuration.
+    HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref);
+    ~HLConfigDevice() override;
 
-    QJsonObject devRef() const { return m_devRef; }
-    void setDevRef(const QJsonObject &devRef);
-    QString refType() const;
-    // The reference's identity with "/" replaced by "-", usable as a settings key.
-    QString refKey() const;
+    const HLDevicePlugin *plugin() const { return m_plugin; }
+    const XwMeas::DeviceRef *reference() const { return m_ref.get(); }
+    // Takes the reference; the configuration follows its module type and
+    // the state reference is cleared.
+    void setReference(XwMeas::DeviceRef *ref);
+    // Gives the reference a copy of `parentRef` as its parent.
+    void setParentReference(const XwMeas::DeviceRef &parentRef);
+    QSharedPointer<XwMeas::DeviceConfig> deviceConfig() const { return m_deviceConfig; }
+    HLConfigDeviceChannelSource *channelSource() const { return m_channelSource; }
+    HLConfigDeviceZv *zvObject() const { return m_zv; }
+    HLErrorsSource *errors() const { return m_errors; }
+    QSharedPointer<HLConfigDeviceStateRef> stateRef() const { return m_stateRef; }
+
+    const QList<HLConfigDevice *> &children() const { return m_children; }
+    HLConfigDevice *parentDevice() const { return m_parentDevice; }
+    // Inserted by slot number; emits childDeviceAppend().
+    void addChild(HLConfigDevice *child);
+    void removeChild(HLConfigDevice *child);
+
+    // The reference's display text.
     QString locationText() const;
-    QString fullLocationText() const { return locationText(); }
+    // The parents' location texts first, joined by ", ".
+    QString fullLocationText() const;
+    // As fullLocationText(), each level named by its custom name when it has one.
+    QString customPath() const;
+    // The custom name, else the full location text.
     QString displayName() const;
-    // Same module: same reference type and the same address or name.
-    bool sameRef(const QJsonObject &devRef) const;
-
-    QJsonObject moduleConfigJson() const { return m_ll; }
+    // The reference's identity, usable as a settings key.
+    QString refKey() const;
 
     QString customName() const { return m_customName; }
     void setCustomName(const QString &name);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    static QString refKeyOf(const QJsonObject &devRef);
-
 Q_SIGNALS:
     void enableStateChanged(bool enabled);
     void customNameChanged(const QString &name);
+    void childDeviceAppend(HLConfigDevice *child);
+    void childDeviceRemoved(HLConfigDevice *child);
+    void stateRefChanged();
+
+public Q_SLOTS:
+    void setDevStateRef(QSharedPointer<HLConfigDeviceStateRef> stateRef);
 
 protected:
     void loadObjectJson(const QJsonObject &obj, XwError &err) override;
     void saveObjectJson(QJsonObject &obj) const override;
 
 private:
-    QJsonObject m_devRef;
-    QJsonObject m_ll;
+    void applyReferenceType();
+
+    const HLDevicePlugin *m_plugin;
+    std::unique_ptr<XwMeas::DeviceRef> m_ref;
+    QSharedPointer<XwMeas::DeviceConfig> m_deviceConfig;
+    HLConfigDeviceChannelSource *m_channelSource = nullptr;
+    HLConfigDeviceZv *m_zv = nullptr;
+    HLErrorsSource *m_errors = nullptr;
+    QSharedPointer<HLConfigDeviceStateRef> m_stateRef;
+    QList<HLConfigDevice *> m_children;
+    HLConfigDevice *m_parentDevice = nullptr;
     QString m_customName;
     bool m_enabled = true;
 };

@@ -2,28 +2,70 @@
 
 #include <QJsonArray>
 
+#include "hlconfig/hlconfigchannelssourcelist.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicechannelsource.h"
+#include "hlconfig/hldeviceplugin.h"
+#include "hlconfig/hldevicepluginregistry.h"
 #include "hlconfig/hlerrors.h"
+#include "modlink/deviceref.h"
+#include "xwmeas/deviceinfo.h"
+#include "xwmeas/devicetypeinfo.h"
+
+namespace {
+
+int childSlotCount(const XwMeas::DeviceRef &ref)
+{
+    const XwMeas::DeviceTypeInfo *type = ref.info() ? ref.info()->type() : nullptr;
+    return type ? type->childSlotCount() : 0;
+}
+
+void appendTree(QList<HLConfigDevice *> &out, HLConfigDevice *device)
+{
+    out.append(device);
+    for (HLConfigDevice *child : device->children())
+        appendTree(out, child);
+}
+
+} // namespace
 
 HLConfigDevicesCtl::HLConfigDevicesCtl(HLConfig *config, QObject *parent)
     : HLConfigModuleObject(config, parent)
+    , m_sources(new HLConfigChannelsSourceList(QStringLiteral("dev"), this))
 {
+}
+
+HLConfigDevicesCtl::~HLConfigDevicesCtl()
+{
+    // Devices unregister their ids, so they must go while the register lives.
+    const QList<HLConfigDevice *> all = allDevices();
+    for (HLConfigDevice *d : all)
+        disconnect(d, nullptr, this, nullptr);
+    qDeleteAll(all);
+}
+
+QList<HLConfigDevice *> HLConfigDevicesCtl::allDevices() const
+{
+    QList<HLConfigDevice *> out;
+    for (HLConfigDevice *d : m_devices)
+        appendTree(out, d);
+    return out;
 }
 
 QList<HLConfigDevice *> HLConfigDevicesCtl::enabledDevices() const
 {
     QList<HLConfigDevice *> result;
-    for (HLConfigDevice *d : m_devices) {
+    for (HLConfigDevice *d : allDevices()) {
         if (d->isEnabled())
             result.append(d);
     }
     return result;
 }
 
-HLConfigDevice *HLConfigDevicesCtl::findDevice(const QJsonObject &devRef) const
+HLConfigDevice *HLConfigDevicesCtl::findDevice(const XwMeas::DeviceRef &ref) const
 {
-    for (HLConfigDevice *d : m_devices) {
-        if (d->sameRef(devRef))
+    for (HLConfigDevice *d : allDevices()) {
+        if (ref.sameRef(*d->reference()))
             return d;
     }
     return nullptr;
@@ -31,47 +73,74 @@ HLConfigDevice *HLConfigDevicesCtl::findDevice(const QJsonObject &devRef) const
 
 HLConfigDevice *HLConfigDevicesCtl::findByInstanceText(const QString &text) const
 {
-    for (HLConfigDevice *d : m_devices) {
+    for (HLConfigDevice *d : allDevices()) {
         if (d->instanceText() == text)
             return d;
     }
     return nullptr;
 }
 
-void HLConfigDevicesCtl::checkConflict(const HLConfigDevice *device, const QJsonObject &devRef, XwError &err) const
+QList<HLConfigDevice *> HLConfigDevicesCtl::siblingsOf(const HLConfigDevice *parent) const
+{
+    return parent ? parent->children() : m_devices;
+}
+
+void HLConfigDevicesCtl::checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const
 {
     if (err.isError())
         return;
-    const QString key = HLConfigDevice::refKeyOf(devRef);
-    for (const HLConfigDevice *o : m_devices) {
+    const QString key = ref.identityText();
+    for (const HLConfigDevice *o : allDevices()) {
         if (o == device)
             continue;
-        if (o->sameRef(devRef) || o->refKey() == key) {
+        if (ref.sameRef(*o->reference()) || key == o->refKey()) {
             err = HLErrors::error(HLErrors::DeviceAlreadyPresent);
             return;
         }
+        if (ref.sameLocation(*o->reference())) {
+            err = HLErrors::error(HLErrors::SameLocation);
+            return;
+        }
     }
-    if (!device->customName().isEmpty()) {
-        for (const HLConfigDevice *o : m_devices) {
-            if (o != device && o->customName() == device->customName()) {
-                err = HLErrors::error(HLErrors::NameNotUnique);
-                return;
-            }
+    const HLConfigDevice *parent = nullptr;
+    if (const XwMeas::DeviceRef *parentRef = ref.parent()) {
+        parent = findDevice(*parentRef);
+        if (!parent) {
+            err = HLErrors::error(HLErrors::ParentNotFound);
+            return;
+        }
+        if (ref.slotNumber() >= childSlotCount(*parentRef)) {
+            err = HLErrors::error(HLErrors::ParentNoChildSlot);
+            return;
+        }
+    }
+    if (device->customName().isEmpty())
+        return;
+    for (const HLConfigDevice *o : siblingsOf(parent)) {
+        if (o != device && o->customName() == device->customName()) {
+            err = HLErrors::error(HLErrors::NameNotUnique);
+            return;
         }
     }
 }
 
-HLConfigDevice *HLConfigDevicesCtl::addDevice(const QJsonObject &devRef, XwError &err)
+HLConfigDevice *HLConfigDevicesCtl::addDevice(const HLDevicePlugin *plugin, const XwMeas::DeviceRef &ref, XwError &err)
 {
-    auto *device = new HLConfigDevice(config(), devRef);
-    const qsizetype before = m_devices.size();
+    if (err.isError())
+        return nullptr;
+    auto *device = new HLConfigDevice(config(), plugin, ref.clone());
     addInternal(device, err);
-    return m_devices.size() > before ? device : nullptr;
+    return err.isSuccess() ? device : nullptr;
+}
+
+HLConfigDevice *HLConfigDevicesCtl::addDevice(const XwMeas::DeviceRef &ref, XwError &err)
+{
+    return addDevice(HLDevicePluginRegistry::findForRef(ref), ref, err);
 }
 
 void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
 {
-    checkConflict(device, device->devRef(), err);
+    checkConflict(device, *device->reference(), err);
     if (err.isSuccess())
         device->registerObject(err);
     if (err.isError()) {
@@ -79,39 +148,102 @@ void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
         return;
     }
     device->setParent(this);
-    m_devices.append(device);
+    if (const XwMeas::DeviceRef *parentRef = device->reference()->parent())
+        findDevice(*parentRef)->addChild(device);
+    else
+        m_devices.append(device);
     connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     connect(device, &HLConfigDevice::enableStateChanged, this, &HLConfigDevicesCtl::onDevEnabledStateChanged);
+    connect(device, &HLConfigDevice::stateRefChanged, this, &HLConfigDevicesCtl::onDevStateRefChanged);
+    m_sources->addChannelsSrc(device->channelSource(), int(allDevices().indexOf(device)));
     Q_EMIT deviceAppend(device);
+    // A device loaded disabled announced that before anyone listened.
+    if (!device->isEnabled())
+        Q_EMIT deviceDisabled(device);
     notifyModified();
+}
+
+void HLConfigDevicesCtl::detach(HLConfigDevice *device)
+{
+    if (HLConfigDevice *parent = device->parentDevice())
+        parent->removeChild(device);
+    else
+        m_devices.removeOne(device);
 }
 
 void HLConfigDevicesCtl::removeDevice(HLConfigDevice *device)
 {
-    if (!m_devices.contains(device))
+    if (!device || device->parent() != this)
         return;
+    const QList<HLConfigDevice *> children = device->children();
+    for (HLConfigDevice *child : children)
+        removeDevice(child);
     Q_EMIT deviceAboutToRemove(device);
     device->unregisterObject();
-    m_devices.removeOne(device);
+    detach(device);
     disconnect(device, nullptr, this, nullptr);
+    m_sources->removeChannelsSrc(device->channelSource());
     Q_EMIT deviceRemoved(device);
-    // Receivers of the removal may still read the entry until the loop runs.
+    // Receivers of the removal may still read the device until the loop runs.
     device->setParent(nullptr);
     device->deleteLater();
     notifyModified();
 }
 
-void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, const QJsonObject &newRef, XwError &err)
+void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, const XwMeas::DeviceRef &newRef, XwError &err)
 {
-    if (err.isError() || !m_devices.contains(device))
-        return;
-    checkConflict(device, newRef, err);
     if (err.isError())
         return;
+    if (!device || device->parent() != this) {
+        err = HLErrors::error(HLErrors::DeviceNotFound);
+        return;
+    }
+    checkConflict(device, newRef, err);
+    if (err.isSuccess()) {
+        const int slotCount = childSlotCount(newRef);
+        for (const HLConfigDevice *child : device->children()) {
+            if (child->reference()->slotNumber() >= slotCount) {
+                err = HLErrors::error(HLErrors::NotEnoughSlots);
+                break;
+            }
+        }
+    }
+    if (err.isError())
+        return;
+
+    HLConfigDevice *before = nullptr;
+    if (!device->parentDevice() && !newRef.parent()) {
+        const qsizetype at = m_devices.indexOf(device);
+        before = at + 1 < m_devices.size() ? m_devices.at(at + 1) : nullptr;
+    }
+    const QList<HLConfigDevice *> children = device->children();
+    for (HLConfigDevice *child : children)
+        Q_EMIT deviceAboutToRefChange(child);
     Q_EMIT deviceAboutToRefChange(device);
-    device->setDevRef(newRef);
-    device->notifyModified();
+    QList<HLConfigDevice *> subtree;
+    appendTree(subtree, device);
+    const int from = int(allDevices().indexOf(device));
+
+    detach(device);
+    disconnect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    for (HLConfigDevice *child : children)
+        child->setParentReference(newRef);
+    device->setReference(newRef.clone());
+    if (const XwMeas::DeviceRef *parentRef = newRef.parent())
+        findDevice(*parentRef)->addChild(device);
+    else if (before)
+        m_devices.insert(m_devices.indexOf(before), device);
+    else
+        m_devices.append(device);
+    connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+
+    const int to = int(allDevices().indexOf(device));
+    if (from != to)
+        m_sources->moveChannelSrc(from, to, int(subtree.size()));
     Q_EMIT deviceRefChanged(device);
+    for (HLConfigDevice *child : children)
+        Q_EMIT deviceRefChanged(child);
+    notifyModified();
 }
 
 void HLConfigDevicesCtl::clear()
@@ -123,7 +255,7 @@ void HLConfigDevicesCtl::clear()
 void HLConfigDevicesCtl::onDevEnabledStateChanged(bool enabled)
 {
     auto *device = qobject_cast<HLConfigDevice *>(sender());
-    if (!device || !m_devices.contains(device))
+    if (!device)
         return;
     if (enabled)
         Q_EMIT deviceEnabled(device);
@@ -131,17 +263,27 @@ void HLConfigDevicesCtl::onDevEnabledStateChanged(bool enabled)
         Q_EMIT deviceDisabled(device);
 }
 
+void HLConfigDevicesCtl::onDevStateRefChanged()
+{
+    if (auto *device = qobject_cast<HLConfigDevice *>(sender()))
+        Q_EMIT deviceStateRefChanged(device);
+}
+
 void HLConfigDevicesCtl::loadJson(const QJsonObject &obj, XwError &err)
 {
     const QJsonArray devices = obj.value(QLatin1String("Devices")).toArray();
     for (const QJsonValue &v : devices) {
         const QJsonObject element = v.toObject();
-        const QJsonObject devRef = element.value(QLatin1String("DevRef")).toObject();
-        const QString refType = devRef.value(QLatin1String("RefType")).toString();
-        // Only the two module reference kinds have a device class here.
-        if (refType != QLatin1String("zv_ipaddr") && refType != QLatin1String("zv_netsvc"))
+        const QJsonObject refJson = element.value(QLatin1String("DevRef")).toObject();
+        const QString typeName = refJson.value(QLatin1String("DevInfo")).toObject().value(QLatin1String("Type")).toString();
+        const HLDevicePlugin *plugin = HLDevicePluginRegistry::findByTypeName(typeName);
+        // Devices of families or reference kinds this program has no plugin
+        // for are left out without an error.
+        XwMeas::DeviceRef *ref = plugin ? plugin->createRef(refJson) : nullptr;
+        if (!ref)
             continue;
-        auto *device = new HLConfigDevice(config(), devRef);
+        ref->load(refJson);
+        auto *device = new HLConfigDevice(config(), plugin, ref);
         if (err.isSuccess())
             loadChild(element, *device, QLatin1String("Config"), err);
         // After the first failure every later element is discarded too.
@@ -152,13 +294,15 @@ void HLConfigDevicesCtl::loadJson(const QJsonObject &obj, XwError &err)
 void HLConfigDevicesCtl::saveJson(QJsonObject &obj) const
 {
     QJsonArray devices;
-    for (const HLConfigDevice *d : m_devices) {
-        QJsonObject element;
-        element.insert(QLatin1String("DevRef"), d->devRef());
+    for (const HLConfigDevice *d : allDevices()) {
+        QJsonObject refJson;
+        if (d->plugin())
+            d->plugin()->saveRef(refJson, *d->reference());
+        else
+            d->reference()->save(refJson);
         QJsonObject cfg;
         d->save(cfg);
-        element.insert(QLatin1String("Config"), cfg);
-        devices.append(element);
+        devices.append(QJsonObject{{QStringLiteral("DevRef"), refJson}, {QStringLiteral("Config"), cfg}});
     }
     obj.insert(QLatin1String("Devices"), devices);
 }

@@ -4,33 +4,51 @@
 
 #include "hlconfig/hlconfigmoduleobject.h"
 
+class HLConfigChannelsSourceList;
 class HLConfigDevice;
+class HLDevicePlugin;
 
-// The devices of the document in tree order (module "ConfigDevicesCtl").
+namespace XwMeas {
+class DeviceRef;
+}
+
+// The device tree of the document (module "ConfigDevicesCtl"): checks that
+// devices do not conflict, keeps one channel source per device in tree
+// order, and announces every change.
 class HLConfigDevicesCtl : public HLConfigModuleObject
 {
     Q_OBJECT
 public:
     explicit HLConfigDevicesCtl(HLConfig *config, QObject *parent = nullptr);
+    ~HLConfigDevicesCtl() override;
 
     static QString moduleName() { return QStringLiteral("ConfigDevicesCtl"); }
     QString name() const override { return moduleName(); }
     void clear() override;
 
-    QList<HLConfigDevice *> devices() const { return m_devices; }
-    QList<HLConfigDevice *> allDevices() const { return m_devices; }
+    // Top-level devices.
+    const QList<HLConfigDevice *> &devices() const { return m_devices; }
+    // Every device in tree order: each top-level device followed by its
+    // children, recursively.
+    QList<HLConfigDevice *> allDevices() const;
     QList<HLConfigDevice *> enabledDevices() const;
-    HLConfigDevice *findDevice(const QJsonObject &devRef) const;
+    // The first device in tree order whose reference names the same device.
+    HLConfigDevice *findDevice(const XwMeas::DeviceRef &ref) const;
     HLConfigDevice *findByInstanceText(const QString &text) const;
+    HLConfigChannelsSourceList *channelsSourceList() const { return m_sources; }
 
-    // Returns the new device, or none (the error says why).
-    HLConfigDevice *addDevice(const QJsonObject &devRef, XwError &err);
+    // A new device for a copy of `ref`, or null (the error says why).
+    HLConfigDevice *addDevice(const HLDevicePlugin *plugin, const XwMeas::DeviceRef &ref, XwError &err);
+    // The same with the plugin of the reference's module type.
+    HLConfigDevice *addDevice(const XwMeas::DeviceRef &ref, XwError &err);
     // Adds a constructed device; on any error, including one already in
     // `err`, the device is deleted.
     void addInternal(HLConfigDevice *device, XwError &err);
+    // Removes the device and its children, which go first.
     void removeDevice(HLConfigDevice *device);
-    // Points the device at another module, keeping its place and channels.
-    void changeDeviceRef(HLConfigDevice *device, const QJsonObject &newRef, XwError &err);
+    // Points the device at a copy of `newRef`, keeping its place among its
+    // siblings and its channels; on error nothing changes.
+    void changeDeviceRef(HLConfigDevice *device, const XwMeas::DeviceRef &newRef, XwError &err);
 
 Q_SIGNALS:
     void deviceAppend(HLConfigDevice *device);
@@ -40,16 +58,21 @@ Q_SIGNALS:
     void deviceRemoved(HLConfigDevice *device);
     void deviceAboutToRefChange(HLConfigDevice *device);
     void deviceRefChanged(HLConfigDevice *device);
+    void deviceStateRefChanged(HLConfigDevice *device);
 
 public Q_SLOTS:
     void onDevEnabledStateChanged(bool enabled);
+    void onDevStateRefChanged();
 
 protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
 
 private:
-    void checkConflict(const HLConfigDevice *device, const QJsonObject &devRef, XwError &err) const;
+    void checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const;
+    void detach(HLConfigDevice *device);
+    QList<HLConfigDevice *> siblingsOf(const HLConfigDevice *parent) const;
 
     QList<HLConfigDevice *> m_devices;
+    HLConfigChannelsSourceList *m_sources;
 };

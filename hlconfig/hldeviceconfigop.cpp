@@ -1,30 +1,31 @@
 #include "hlconfig/hldeviceconfigop.h"
 
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hldevicepluginregistry.h"
+#include "modlink/deviceref.h"
 
 QString HLDeviceConfigOp::Descriptor::text() const
 {
     if (!displayName.isEmpty())
         return displayName;
-    HLConfigDevice probe(nullptr, ref);
-    return probe.locationText();
+    return ref ? ref->displayText() : QString();
 }
 
 HLDeviceConfigOp::Descriptor HLDeviceConfigOp::Descriptor::fromDevice(const HLConfigDevice *device)
 {
-    return {device->devRef(), device->displayName(), device->fullLocationText()};
+    return {std::shared_ptr<const XwMeas::DeviceRef>(device->reference()->clone()), device->plugin(),
+            device->displayName(), device->fullLocationText()};
 }
 
-HLDeviceConfigOp::Descriptor HLDeviceConfigOp::Descriptor::fromRef(const QJsonObject &ref)
+HLDeviceConfigOp::Descriptor HLDeviceConfigOp::Descriptor::fromRef(const XwMeas::DeviceRef &ref)
 {
-    return {ref, QString(), QString()};
+    return {std::shared_ptr<const XwMeas::DeviceRef>(ref.clone()), HLDevicePluginRegistry::findForRef(ref), QString(),
+            QString()};
 }
 
 bool HLDeviceConfigOp::canMergeWith(const HLConfigModificationOp *previous) const
 {
     const auto *prev = dynamic_cast<const HLDeviceConfigOp *>(previous);
-    if (!prev || !HLConfigModificationOp::canMergeWith(previous))
-        return false;
-    HLConfigDevice probe(nullptr, m_desc.ref);
-    return probe.sameRef(prev->m_desc.ref);
+    return prev && HLConfigModificationOp::canMergeWith(previous) && m_desc.ref && prev->m_desc.ref
+        && m_desc.ref->sameRef(*prev->m_desc.ref);
 }

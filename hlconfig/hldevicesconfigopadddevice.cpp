@@ -5,6 +5,7 @@
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlerrors.h"
+#include "modlink/deviceref.h"
 
 QString HLDevicesConfigOpAddDevice::text() const
 {
@@ -13,12 +14,12 @@ QString HLDevicesConfigOpAddDevice::text() const
 
 void HLDevicesConfigOpAddDevice::apply(HLConfig *config, XwError &err)
 {
-    config->devicesCtl()->addDevice(m_desc.ref, err);
+    config->devicesCtl()->addDevice(m_desc.plugin, *m_desc.ref, err);
 }
 
 void HLDevicesConfigOpAddDevice::revert(HLConfig *config, XwError &err)
 {
-    HLConfigDevice *device = config->devicesCtl()->findDevice(m_desc.ref);
+    HLConfigDevice *device = config->devicesCtl()->findDevice(*m_desc.ref);
     if (!device) {
         err.add(HLErrors::error(HLErrors::DeviceNotFound));
         return;

@@ -5,7 +5,7 @@
 class HLDevicesConfigOpAddDevice : public HLDeviceConfigOp
 {
 public:
-    explicit HLDevicesConfigOpAddDevice(const QJsonObject &ref)
+    explicit HLDevicesConfigOpAddDevice(const XwMeas::DeviceRef &ref)
         : HLDeviceConfigOp(Descriptor::fromRef(ref))
     {
     }

@@ -6,8 +6,9 @@
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlerrors.h"
+#include "modlink/deviceref.h"
 
-HLDevicesConfigOpChangeRef::HLDevicesConfigOpChangeRef(const HLConfigDevice *device, const QJsonObject &newRef)
+HLDevicesConfigOpChangeRef::HLDevicesConfigOpChangeRef(const HLConfigDevice *device, const XwMeas::DeviceRef &newRef)
     : HLDeviceConfigOp(Descriptor::fromDevice(device))
     , m_new(Descriptor::fromRef(newRef))
 {
@@ -22,7 +23,7 @@ QString HLDevicesConfigOpChangeRef::text() const
     return QCoreApplication::translate("HLDevicesConfigOp", "Change device reference from '%1' to '%2'").arg(from, to);
 }
 
-static void changeRef(HLConfig *config, const QJsonObject &from, const QJsonObject &to, XwError &err)
+static void changeRef(HLConfig *config, const XwMeas::DeviceRef &from, const XwMeas::DeviceRef &to, XwError &err)
 {
     HLConfigDevice *device = config->devicesCtl()->findDevice(from);
     if (!device) {
@@ -34,10 +35,10 @@ static void changeRef(HLConfig *config, const QJsonObject &from, const QJsonObje
 
 void HLDevicesConfigOpChangeRef::apply(HLConfig *config, XwError &err)
 {
-    changeRef(config, m_desc.ref, m_new.ref, err);
+    changeRef(config, *m_desc.ref, *m_new.ref, err);
 }
 
 void HLDevicesConfigOpChangeRef::revert(HLConfig *config, XwError &err)
 {
-    changeRef(config, m_new.ref, m_desc.ref, err);
+    changeRef(config, *m_new.ref, *m_desc.ref, err);
 }

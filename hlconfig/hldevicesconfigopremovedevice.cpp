@@ -6,13 +6,22 @@
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlerrors.h"
+#include "modlink/deviceref.h"
 
 HLDevicesConfigOpRemoveDevice::HLDevicesConfigOpRemoveDevice(const HLConfigDevice *device)
     : HLDeviceConfigOp(Descriptor::fromDevice(device))
 {
+    snapshot(device);
+}
+
+void HLDevicesConfigOpRemoveDevice::snapshot(const HLConfigDevice *device)
+{
+    // Tree order, so that each parent is back before its children.
     QJsonObject json;
     device->save(json);
-    m_snapshot.append({m_desc, json});
+    m_snapshot.append({Descriptor::fromDevice(device), json});
+    for (const HLConfigDevice *child : device->children())
+        snapshot(child);
 }
 
 QString HLDevicesConfigOpRemoveDevice::text() const
@@ -22,7 +31,7 @@ QString HLDevicesConfigOpRemoveDevice::text() const
 
 void HLDevicesConfigOpRemoveDevice::apply(HLConfig *config, XwError &err)
 {
-    HLConfigDevice *device = config->devicesCtl()->findDevice(m_desc.ref);
+    HLConfigDevice *device = config->devicesCtl()->findDevice(*m_desc.ref);
     if (!device) {
         err.add(HLErrors::error(HLErrors::DeviceNotFound));
         return;
@@ -35,13 +44,12 @@ void HLDevicesConfigOpRemoveDevice::revert(HLConfig *config, XwError &err)
     HLConfigDevicesCtl *ctl = config->devicesCtl();
     HLConfigDevice *first = nullptr;
     for (const Snapshot &s : std::as_const(m_snapshot)) {
-        auto *device = new HLConfigDevice(config, s.desc.ref);
+        auto *device = new HLConfigDevice(config, s.desc.plugin, s.desc.ref->clone());
         device->load(s.json, err);
-        const qsizetype before = ctl->devices().size();
         ctl->addInternal(device, err);
         if (err.isError())
             break;
-        if (!first && ctl->devices().size() > before)
+        if (!first)
             first = device;
     }
     if (err.isError() && first)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 
 #include "hlconfig/hldeviceconfigop.h"
@@ -15,6 +16,8 @@ public:
     void revert(HLConfig *config, XwError &err) override;
 
 private:
+    void snapshot(const HLConfigDevice *device);
+
     struct Snapshot
     {
         Descriptor desc;

@@ -59,6 +59,9 @@ public:
     void setFlags(int flags) { m_flags = flags; }
     const DeviceRef *parent() const { return m_parent.get(); }
     void setParent(const DeviceRef *parent);
+    // The place of the device within its parent; module references have
+    // no parent and slot 0.
+    virtual int slotNumber() const { return 0; }
 
 private:
     std::unique_ptr<DeviceInfo> m_info;

@@ -130,11 +130,14 @@ quint16 ZvModule::connectPort() const
 
 quint32 ZvModule::connectTimeout() const
 {
+    quint32 ms = 0;
     if (m_ipRef)
-        return m_ipRef->conTimeout();
-    if (m_netSvcRef)
-        return m_netSvcRef->conTimeout();
-    return ZvDeviceRefNetSvc::defaultConnectionTimeout();
+        ms = m_ipRef->conTimeout();
+    else if (m_netSvcRef)
+        ms = m_netSvcRef->conTimeout();
+    // A reference saved without a timeout loads 0, which the Modbus layer
+    // would refuse and silently replace by its own half second.
+    return ms ? ms : ZvDeviceRefNetSvc::defaultConnectionTimeout();
 }
 
 void ZvModule::protOpen(int flags, XwError &err)

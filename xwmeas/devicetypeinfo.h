@@ -11,6 +11,8 @@ class DeviceTypeInfo
 public:
     virtual QString typeName() const = 0;
     virtual QString modificationName() const { return typeName(); }
+    // How many child devices a device of this type holds (modules hold none).
+    virtual int childSlotCount() const { return 0; }
     // Types are shared, so a "copy" is the object itself.
     virtual const DeviceTypeInfo *clone() const { return this; }
     virtual ~DeviceTypeInfo() = default;

@@ -23,9 +23,14 @@
 #include "discovery/netautodiscoveryserverlist.h"
 #include "editors/zvdevicefilterbox.h"
 #include "hlconfig/hlconfig.h"
+#include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hlmainwindowtracker.h"
+#include "xwmeas/zvacqchannelconfig.h"
+#include "xwmeas/zvacqconfig.h"
+#include "xwmeas/zvconfig.h"
+#include "xwmeas/deviceconfig.h"
 #include "uikit/hluistatewidgetsettings.h"
 
 using namespace AppFixture;
@@ -272,9 +277,7 @@ private Q_SLOTS:
             MainWindow w;
             HLConfigDevicesCtl *ctl = w.storage()->config()->devicesCtl();
             for (const char *addr : {"10.0.0.1", "10.0.0.2"}) {
-                ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
-                                           {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QLatin1String(addr)}}}},
-                               err);
+                ctl->addDevice(ipRef(QLatin1String(addr)), err);
             }
             w.filterBox()->setCurrentIndex(2);
             w.close();
@@ -283,8 +286,32 @@ private Q_SLOTS:
         // The document comes back from "LastConfig", and with it the selected module.
         MainWindow w;
         QCOMPARE(w.filterBox()->currentIndex(), 2);
-        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("IP: 10.0.0.2"));
+        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("Rovas-TM-62, IP 10.0.0.2"));
         QVERIFY(err.isSuccess());
+    }
+
+    void restartRestoresUnsavedEdits()
+    {
+        QByteArray before;
+        {
+            MainWindow w;
+            HLConfigDevicesCtl *ctl = w.storage()->config()->devicesCtl();
+            XwError err;
+            ctl->addDevice(ipRef(QStringLiteral("10.0.0.1")), err);
+            HLConfigDevice *pump = ctl->addDevice(netRef(QStringLiteral("pump-3"), moduleType(4, 1)), err);
+            ctl->addDevice(ipRef(QStringLiteral("10.0.0.3")), err);
+            ctl->removeDevice(ctl->devices().at(0));
+            QVERIFY(err.isSuccess());
+            pump->setEnabled(false);
+            XwMeas::ZvAcqChannelConfig *channel = pump->deviceConfig()->zvConfig()->acq()->channel(3);
+            channel->setCustomName(QStringLiteral("Pump NDE"));
+            channel->setEnabled(false);
+            before = w.storage()->config()->saveToBytes();
+            w.close();
+        }
+        MainWindow w;
+        QCOMPARE(w.storage()->config()->saveToBytes(), before);
+        QCOMPARE(w.storage()->config()->devicesCtl()->allDevices().at(0)->instanceText(), QStringLiteral("Device2"));
     }
 
     void russianRetranslates()

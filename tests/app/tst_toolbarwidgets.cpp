@@ -7,6 +7,7 @@
 #include "editors/zvdevicefilterselection.h"
 #include "editors/zvdevicesconstatuswidget.h"
 #include "hlconfig/hlconfig.h"
+#include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
@@ -20,10 +21,9 @@ class TestToolBarWidgets : public QObject
 {
     Q_OBJECT
 private:
-    static QJsonObject device(int n)
+    static XwMeas::ZvDeviceRefIpAddr device(int n)
     {
-        return {{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
-                {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QStringLiteral("10.0.0.%1").arg(n)}}}};
+        return ipRef(QStringLiteral("10.0.0.%1").arg(n));
     }
 
 private Q_SLOTS:

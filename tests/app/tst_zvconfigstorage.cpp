@@ -5,6 +5,7 @@
 #include "app/zvconfigstorage.h"
 #include "appfixture.h"
 #include "hlconfig/hlconfig.h"
+#include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
@@ -87,9 +88,7 @@ private Q_SLOTS:
             HLConfigDevicesCtl *ctl = storage.config()->devicesCtl();
             XwError err;
             for (const char *addr : {"10.0.0.1", "10.0.0.2", "10.0.0.3"}) {
-                ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
-                                           {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), QLatin1String(addr)}}}},
-                               err);
+                ctl->addDevice(ipRef(QLatin1String(addr)), err);
             }
             ctl->removeDevice(ctl->devices().at(1));
             ctl->devices().at(0)->setCustomName(QStringLiteral("Fan"));

@@ -8,6 +8,7 @@
 #include "app/zvdevicesselectiondialog.h"
 #include "appfixture.h"
 #include "hlconfig/hlconfig.h"
+#include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "uikit/hluistatewidgetsettings.h"
@@ -20,12 +21,6 @@ class TestZvDevicesSelectionDialog : public QObject
 private:
     HLConfig *m_doc = nullptr;
     HLConfigDevicesCtl *m_ctl = nullptr;
-
-    static QJsonObject ipRef(const QString &addr)
-    {
-        return {{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
-                {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), addr}}}};
-    }
 
     static void mark(ZvDevicesSelectionDialog &d, int row, bool on)
     {
@@ -56,9 +51,7 @@ private Q_SLOTS:
         m_ctl = m_doc->devicesCtl();
         XwError err;
         m_ctl->addDevice(ipRef(QStringLiteral("192.168.0.10")), err);
-        m_ctl->addDevice(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_netsvc")},
-                                     {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), QStringLiteral("rack/2")}}}},
-                         err);
+        m_ctl->addDevice(netRef(QStringLiteral("rack/2")), err);
         m_ctl->addDevice(ipRef(QStringLiteral("192.168.0.12")), err);
         QVERIFY(err.isSuccess());
     }
@@ -76,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(d.size(), QSize(800, 600));
         QCOMPARE(d.view()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Module"));
         QCOMPARE(d.view()->model()->rowCount(), 3);
-        QCOMPARE(d.view()->model()->index(1, 0).data().toString(), QStringLiteral("Net Name: rack/2"));
+        QCOMPARE(d.view()->model()->index(1, 0).data().toString(), QStringLiteral("Rovas-TM-62, Net Name 'rack/2'"));
         QCOMPARE(d.buttonBox()->buttonRole(d.clearButton()), QDialogButtonBox::ResetRole);
         QCOMPARE(d.buttonBox()->buttonRole(d.selectAllButton()), QDialogButtonBox::ActionRole);
         QCOMPARE(d.clearButton()->text(), QStringLiteral("Clear selection"));
@@ -150,8 +143,8 @@ private Q_SLOTS:
                 d.reject();
         }
         // The reference key with "/" replaced, so it cannot split the group.
-        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/zv_netsvc_netsvcrack-2")).toBool(), true);
-        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/zv_ipaddr_ip192.168.0.10")).toBool(), false);
+        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/Rovas-TM-62_eth_netsvcrack-2")).toBool(), true);
+        QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DeviceSelection/Rovas-TM-62_eth_ip192.168.0.10")).toBool(), false);
         QCOMPARE(stored(QStringLiteral("ZvDevicesSelectionDialog/DialogSize")).toSize(), QSize(640, 420));
         QVERIFY(stored(QStringLiteral("ZvDevicesSelectionDialog/TableView")).isValid());
 

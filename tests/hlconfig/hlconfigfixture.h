@@ -1,27 +1,41 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-// Reference objects of the two module reference kinds, as a file holds them.
-inline QJsonObject ipRef(const QString &addr)
+#include "modlink/zvdevicerefipaddr.h"
+#include "modlink/zvdevicerefnetsvc.h"
+#include "xwmeas/zvmoduleinfo.h"
+#include "xwmeas/zvmoduletypes.h"
+
+// A TM-62 (Rovas-ICP) unless other codes are given.
+inline const XwMeas::ZvModuleTypeInfo *moduleType(int typeCode = 2, int systemCode = 0)
 {
-    return {{QStringLiteral("RefType"), QStringLiteral("zv_ipaddr")},
-            {QStringLiteral("IP"), QJsonObject{{QStringLiteral("IPv4Addr"), addr}, {QStringLiteral("ConTout"), 3000}}}};
+    return XwMeas::moduleTypeFor(typeCode, 0, 3, systemCode);
 }
 
-inline QJsonObject netRef(const QString &name)
+inline XwMeas::ZvDeviceRefIpAddr ipRef(const QString &addr, const XwMeas::ZvModuleTypeInfo *type = moduleType())
 {
-    return {{QStringLiteral("RefType"), QStringLiteral("zv_netsvc")},
-            {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), name}}}};
+    return XwMeas::ZvDeviceRefIpAddr(XwMeas::ZvModuleInfo(type), QHostAddress(addr));
+}
+
+inline XwMeas::ZvDeviceRefNetSvc netRef(const QString &name, const XwMeas::ZvModuleTypeInfo *type = moduleType())
+{
+    return XwMeas::ZvDeviceRefNetSvc(XwMeas::ZvModuleInfo(type), name);
 }
 
 // One "Devices" element; `config` is its "Config" object.
 inline QJsonObject deviceElement(const QJsonObject &ref, const QJsonObject &config)
 {
     return {{QStringLiteral("DevRef"), ref}, {QStringLiteral("Config"), config}};
+}
+
+inline QJsonObject deviceElement(const XwMeas::DeviceRef &ref, const QJsonObject &config)
+{
+    return deviceElement(ref.toJson(), config);
 }
 
 inline QJsonObject idConfig(const QString &id)

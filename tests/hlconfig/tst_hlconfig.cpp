@@ -11,6 +11,10 @@
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigobjectsidtracker.h"
 #include "hlconfigfixture.h"
+#include "xwmeas/zvacqchannelconfig.h"
+#include "xwmeas/zvacqconfig.h"
+#include "xwmeas/zvconfig.h"
+#include "xwmeas/zvmoduleconfig.h"
 
 class tst_HLConfig : public QObject
 {
@@ -90,6 +94,11 @@ private Q_SLOTS:
             << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")),
                           deviceElement(QJsonObject{{"RefType", "usb_serial"}}, idConfig("2")), deviceElement(ipRef("10.0.0.3"), idConfig("3"))}
             << 0 << QStringList{"Device1", "Device3"};
+        QTest::newRow("type no plugin serves skipped")
+            << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")),
+                          deviceElement(ipRef("10.0.0.2", XwMeas::ZvModuleTypes::unknown()), idConfig("2")),
+                          deviceElement(netRef("pump", moduleType(4, 1)), idConfig("3"))}
+            << 0 << QStringList{"Device1", "Device3"};
     }
 
     void loadDevices()
@@ -135,15 +144,22 @@ private Q_SLOTS:
         HLConfig doc;
         QSignalSpy modified(&doc, &HLConfig::modified);
         QSignalSpy appended(doc.devicesCtl(), &HLConfigDevicesCtl::deviceAppend);
+        QSignalSpy disabledOnLoad(doc.devicesCtl(), &HLConfigDevicesCtl::deviceDisabled);
         XwError err;
         QJsonObject cfg = idConfig("4");
         cfg.insert("CustomName", "Left bearing");
         cfg.insert("Enabled", false);
-        cfg.insert("ll", QJsonObject{{"DevTypeName", "ZV"}, {"Zv", QJsonObject{{"Any", 1}}}});
+        XwMeas::ZvModuleConfig moduleConfig;
+        moduleConfig.setModuleInfo(moduleType());
+        moduleConfig.zvConfig()->acq()->channel(1)->setEnabled(false);
+        moduleConfig.zvConfig()->acq()->channel(1)->setCustomName("Pump DE");
+        const QJsonObject ll = moduleConfig.toJson();
+        cfg.insert("ll", ll);
         doc.loadFromBytes(documentBytes({deviceElement(ipRef("10.0.0.1"), cfg)}), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(modified.count(), 1);
         QCOMPARE(appended.count(), 1);
+        QCOMPARE(disabledOnLoad.count(), 1);
         QVERIFY(!doc.isModified());
         HLConfigDevice *d = doc.devicesCtl()->devices().value(0);
         QVERIFY(d);
@@ -159,7 +175,14 @@ private Q_SLOTS:
         QVERIFY(doc.isModified());
 
         // The module configuration travels unchanged.
-        QVERIFY(doc.saveToBytes().contains(R"("ll":{"DevTypeName":"ZV","Zv":{"Any":1}})"));
+        QCOMPARE(d->deviceConfig()->toJson(), ll);
+        const QJsonObject saved = QJsonDocument::fromJson(doc.saveToBytes()).object();
+        QCOMPARE(saved["ConfigDevicesCtl"]["Devices"][0]["Config"]["ll"].toObject(), ll);
+
+        // A change inside the module configuration reaches the document.
+        modified.clear();
+        d->deviceConfig()->zvConfig()->acq()->channel(0)->setCustomName("Motor NDE");
+        QVERIFY(modified.count() >= 1);
     }
 
     void addConflicts()

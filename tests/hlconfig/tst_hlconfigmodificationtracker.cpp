@@ -10,6 +10,10 @@
 #include "hlconfig/hldevicesconfigopchangeref.h"
 #include "hlconfig/hldevicesconfigopremovedevice.h"
 #include "hlconfigfixture.h"
+#include "xwmeas/zvacqchannelconfig.h"
+#include "xwmeas/zvacqconfig.h"
+#include "xwmeas/zvconfig.h"
+#include "xwmeas/zvmoduleconfig.h"
 
 
 class tst_HLConfigModificationTracker : public QObject
@@ -52,12 +56,12 @@ private Q_SLOTS:
         QCOMPARE(state.at(0).at(0).toBool(), true);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.2"))));
         QCOMPARE(state.count(), 1);
-        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Add device 'IP: 10.0.0.2'"));
+        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
 
         QVERIFY(m_tracker->undo());
-        QCOMPARE(addresses(), QStringList{"IP: 10.0.0.1"});
+        QCOMPARE(addresses(), QStringList{"Rovas-TM-62, IP 10.0.0.1"});
         QVERIFY(m_tracker->redoAction()->isEnabled());
-        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo: Add device 'IP: 10.0.0.2'"));
+        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
         QVERIFY(m_tracker->restoreAction()->isEnabled());
         QCOMPARE(m_tracker->restoreAction()->text(), QStringLiteral("Restore last saved configuration"));
 
@@ -77,7 +81,7 @@ private Q_SLOTS:
 
         QVERIFY(m_tracker->redo());
         QVERIFY(m_tracker->redo());
-        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.1", "IP: 10.0.0.3"}));
+        QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.1", "Rovas-TM-62, IP 10.0.0.3"}));
         QVERIFY(m_tracker->restore());
         QVERIFY(addresses().isEmpty());
         QCOMPARE(m_tracker->currentIndex(), 0);
@@ -96,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(m_tracker->undo());
         QVERIFY(m_tracker->undo());
         QVERIFY(!m_tracker->undo());
-        QCOMPARE(addresses(), QStringList{"IP: 10.0.0.1"});
+        QCOMPARE(addresses(), QStringList{"Rovas-TM-62, IP 10.0.0.1"});
         QVERIFY(m_tracker->isModified());
     }
 
@@ -107,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
         QCOMPARE(m_tracker->count(), 1);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot execute operation 'Add device 'IP: 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot execute operation 'Add device 'Rovas-TM-62, IP 10.0.0.1''"));
         QCOMPARE(failed.at(0).at(1).value<XwError>().code(), -1);
     }
 
@@ -119,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(!m_tracker->undo());
         QCOMPARE(m_tracker->currentIndex(), 1);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot undo operation 'Add device 'IP: 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot undo operation 'Add device 'Rovas-TM-62, IP 10.0.0.1''"));
         QCOMPARE(failed.at(0).at(1).value<XwError>().text(), QStringLiteral("Specified device not found in configuration"));
     }
 
@@ -129,7 +133,10 @@ private Q_SLOTS:
         QJsonObject cfg = idConfig("7");
         cfg.insert("CustomName", "Pump");
         cfg.insert("Enabled", false);
-        cfg.insert("ll", QJsonObject{{"DevTypeName", "ZV"}, {"Zv", QJsonObject{{"K", 2}}}});
+        XwMeas::ZvModuleConfig moduleConfig;
+        moduleConfig.setModuleInfo(moduleType());
+        moduleConfig.zvConfig()->acq()->channel(2)->setCustomName("Gearbox");
+        cfg.insert("ll", moduleConfig.toJson());
         m_doc->loadFromBytes(documentBytes({deviceElement(ipRef("10.0.0.1"), cfg)}), err);
         QVERIFY(err.isSuccess());
         const QByteArray before = m_doc->saveToBytes();
@@ -141,6 +148,7 @@ private Q_SLOTS:
         QVERIFY(m_tracker->undo());
         QCOMPARE(m_doc->saveToBytes(), before);
         QCOMPARE(m_doc->devicesCtl()->devices().value(0)->instanceText(), QStringLiteral("Device7"));
+        QCOMPARE(m_doc->devicesCtl()->devices().value(0)->deviceConfig()->toJson(), moduleConfig.toJson());
     }
 
     void changeRefTexts()
@@ -150,14 +158,14 @@ private Q_SLOTS:
         m_doc->devicesCtl()->addDevice(ipRef("10.0.0.2"), err);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpChangeRef(d, ipRef("10.0.0.9"))));
         QCOMPARE(m_tracker->undoAction()->text(),
-                 QStringLiteral("Undo: Change device reference from 'IP: 10.0.0.1' to 'IP: 10.0.0.9'"));
-        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.9", "IP: 10.0.0.2"}));
+                 QStringLiteral("Undo: Change device reference from 'Rovas-TM-62, IP 10.0.0.1' to 'Rovas-TM-62, IP 10.0.0.9'"));
+        QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.9", "Rovas-TM-62, IP 10.0.0.2"}));
         QCOMPARE(d->instanceText(), QStringLiteral("Device1"));
         QVERIFY(m_tracker->undo());
-        QCOMPARE(addresses(), (QStringList{"IP: 10.0.0.1", "IP: 10.0.0.2"}));
+        QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.1", "Rovas-TM-62, IP 10.0.0.2"}));
 
         HLDevicesConfigOpChangeRef same(d, ipRef("10.0.0.1"));
-        QCOMPARE(same.text(), QStringLiteral("Change device 'IP: 10.0.0.1' reference config'"));
+        QCOMPARE(same.text(), QStringLiteral("Change device 'Rovas-TM-62, IP 10.0.0.1' reference config'"));
     }
 };
 

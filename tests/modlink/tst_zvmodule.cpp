@@ -76,6 +76,12 @@ void TestZvModule::connectParameters()
     ZvModule named(rec, ZvDeviceRefNetSvc(QStringLiteral("Fan 7"), 4321));
     QCOMPARE(named.connectTimeout(), 4321u);
     QCOMPARE(named.connectPort(), quint16(1234));
+    // A reference from a file without "ConTout" has no timeout: the default applies.
+    ZvDeviceRefNetSvc untimed;
+    untimed.load(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_netsvc")},
+                             {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), QStringLiteral("Fan 7")}}}});
+    QCOMPARE(untimed.conTimeout(), 0u);
+    QCOMPARE(ZvModule(rec, untimed).connectTimeout(), 3000u);
     ZvModule byAddress(ZvDeviceRefIpAddr(QHostAddress(QStringLiteral("10.0.0.3")), 1500));
     QCOMPARE(byAddress.connectHost(), QStringLiteral("10.0.0.3"));
     QCOMPARE(byAddress.connectPort(), quint16(502));

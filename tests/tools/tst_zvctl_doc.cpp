@@ -23,7 +23,9 @@ class tst_ZvctlDoc : public QObject
 
     static QJsonObject element(const QString &addr, const QString &id)
     {
-        return {{"DevRef", QJsonObject{{"RefType", "zv_ipaddr"}, {"IP", QJsonObject{{"IPv4Addr", addr}}}}},
+        return {{"DevRef", QJsonObject{{"RefType", "zv_ipaddr"},
+                                       {"DevInfo", QJsonObject{{"Type", "ORKA-4 NPS"}, {"Mod", "ORKA-4 PX-30E"}}},
+                                       {"IP", QJsonObject{{"IPv4Addr", addr}}}}},
                 {"Config", QJsonObject{{"InstanceRef", QJsonObject{{"ObjType", "Device"}, {"InstanceID", id}, {"Scope", "global_cfg"}}},
                                        {"zv", QJsonObject()},
                                        {"CustomName", ""},
@@ -51,6 +53,8 @@ private Q_SLOTS:
         QCOMPARE(devices.size(), 2);
         QCOMPARE(devices.at(1).toObject().value("instance").toString(), QStringLiteral("Device3"));
         QCOMPARE(devices.at(1).toObject().value("refType").toString(), QStringLiteral("zv_ipaddr"));
+        QCOMPARE(devices.at(1).toObject().value("typeName").toString(), QStringLiteral("ORKA-4 NPS"));
+        QCOMPARE(devices.at(1).toObject().value("key").toString(), QStringLiteral("ORKA-4 PX-30E_eth_ip10.0.0.7"));
     }
 
     void showRefusesBadFiles_data()
@@ -82,8 +86,20 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(QJsonDocument::fromJson(f.readAll()).object().value("ConfigDevicesCtl"),
-                 QJsonDocument::fromJson(original).object().value("ConfigDevicesCtl"));
+        const QByteArray once = f.readAll();
+        f.close();
+        const QJsonArray devices = QJsonDocument::fromJson(once)["ConfigDevicesCtl"]["Devices"].toArray();
+        QCOMPARE(devices.size(), 2);
+        QCOMPARE(devices.at(1)["Config"]["InstanceRef"]["InstanceID"].toString(), QStringLiteral("5"));
+        QCOMPARE(devices.at(1)["DevRef"]["IP"]["IPv4Addr"].toString(), QStringLiteral("10.0.0.2"));
+        QCOMPARE(QJsonDocument::fromJson(once)["ObjectsIDRegister"], QJsonDocument::fromJson(original)["ObjectsIDRegister"]);
+
+        // What was saved loads back and saves to the same bytes.
+        const QString twice = m_dir.filePath("out/twice.zvcfg");
+        QCOMPARE(runZvctl({"doc-resave", out, "-o", twice}).exitCode, 0);
+        QFile g(twice);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), once);
 
         // A load error writes nothing.
         const QString bad = write("dup.zvcfg", document({element("10.0.0.1", "1"), element("10.0.0.2", "1")}, 1));

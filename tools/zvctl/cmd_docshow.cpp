@@ -7,9 +7,18 @@
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigobjectsidtracker.h"
+#include "modlink/deviceref.h"
 #include "tools/zvctl/zvctlcommand.h"
+#include "xwmeas/deviceinfo.h"
+#include "xwmeas/devicetypeinfo.h"
 
 namespace {
+
+QString typeName(const HLConfigDevice *d)
+{
+    const XwMeas::DeviceInfo *info = d->reference()->info();
+    return info && info->type() ? info->type()->typeName() : QString();
+}
 
 class DocShowCommand : public ZvctlCommand
 {
@@ -40,7 +49,8 @@ public:
             devices.append(QJsonObject{{QStringLiteral("instance"), d->instanceText()},
                                        {QStringLiteral("key"), d->refKey()},
                                        {QStringLiteral("displayName"), d->displayName()},
-                                       {QStringLiteral("refType"), d->refType()},
+                                       {QStringLiteral("refType"), d->reference()->refType()},
+                                       {QStringLiteral("typeName"), typeName(d)},
                                        {QStringLiteral("enabled"), d->isEnabled()}});
         }
         const qint64 last = doc.idTracker()->tracker()->lastId(HLConfigDevice::objectType());
