@@ -1,5 +1,6 @@
 #include "hlconfig/hlconfig.h"
 
+#include "hlconfig/hlconfigchannelsctl.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigobjectsidtracker.h"
 #include "hlconfig/hlerrors.h"
@@ -8,8 +9,9 @@ HLConfig::HLConfig(QObject *parent)
     : HLStoredObject(parent)
     , m_ids(new HLConfigObjectsIDTracker(this, this))
     , m_devices(new HLConfigDevicesCtl(this, this))
+    , m_channels(new HLConfigChannelsCtl(this, this))
 {
-    m_modules = {m_ids, m_devices};
+    m_modules = {m_ids, m_channels, m_devices};
     for (HLConfigModule *module : std::as_const(m_modules)) {
         module->attach(this);
         if (HLStoredObject *stored = module->storedObject())

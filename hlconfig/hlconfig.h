@@ -5,12 +5,14 @@
 
 #include "hlconfig/hlstoredobject.h"
 
+class HLConfigChannelsCtl;
 class HLConfigModule;
 class HLConfigDevicesCtl;
 class HLConfigObjectsIDTracker;
 
-// The configuration document: its modules (id register, devices) stored
-// under their names in the root object of a configuration file.
+// The configuration document: its modules (id register, channels, devices);
+// those with a stored object are stored under their names in the root
+// object of a configuration file.
 class HLConfig : public HLStoredObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     int version() const { return m_version; }
     HLConfigObjectsIDTracker *idTracker() const { return m_ids; }
     HLConfigDevicesCtl *devicesCtl() const { return m_devices; }
+    HLConfigChannelsCtl *channelsCtl() const { return m_channels; }
     QList<HLConfigModule *> modules() const { return m_modules; }
 
     void clear();
@@ -37,6 +40,7 @@ private:
     int m_version = CurrentVersion;
     HLConfigObjectsIDTracker *m_ids;
     HLConfigDevicesCtl *m_devices;
+    HLConfigChannelsCtl *m_channels;
     QList<HLConfigModule *> m_modules;
     QMap<QString, HLStoredObject *> m_extensions;
 };

@@ -7,6 +7,8 @@
 
 #include "hlconfig/hlconfigchannel.h"
 
+class HLConfigChannelsRef;
+
 // An owned, ordered list of channels: what one device contributes to the
 // document's channels.
 class HLConfigChannelsSource : public QObject, public HLConfigRef
@@ -17,6 +19,10 @@ public:
     ~HLConfigChannelsSource() override;
 
     const QList<HLConfigChannel *> &channels() const { return m_channels; }
+    // Exactly the channels of this source, and those of them that are enabled
+    // (both made on first use).
+    HLConfigChannelsRef *allChannelsRef();
+    HLConfigChannelsRef *enabledChannelsRef();
 
     virtual QString typeKey() const = 0;
     virtual QString instanceText() const = 0;
@@ -31,9 +37,16 @@ Q_SIGNALS:
     void displayTextChanged(const QString &text);
 
 public Q_SLOTS:
+    // Takes the channel; an index that is negative or past the end appends.
+    void addChannel(HLConfigChannel *channel, int index = -1);
+    // The channel is deleted once control returns to the event loop, so
+    // receivers of channelsRemoved() may still read it.
+    void removeChannel(HLConfigChannel *channel);
     void notifyEnabledStateChanged() { Q_EMIT enabledStateChanged(isEnabled()); }
     void notifyDisplayTextChanged() { Q_EMIT displayTextChanged(displayText()); }
 
-protected:
+private:
     QList<HLConfigChannel *> m_channels;
+    HLConfigChannelsRef *m_all = nullptr;
+    HLConfigChannelsRef *m_enabled = nullptr;
 };

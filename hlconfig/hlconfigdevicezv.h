@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QList>
+
 #include "hlconfig/hlconfigobject.h"
 
+class HLConfigChannel;
+class HLConfigChannelZvAcq;
+class HLConfigChannelZvDin;
+class HLConfigChannelZvDout;
+class HLConfigChannelZvEventsCtl;
+class HLConfigChannelZvRefsCtl;
 class HLConfigDevice;
 
 namespace XwMeas {
@@ -21,6 +29,13 @@ public:
     HLConfigDevice *device() const { return m_device; }
     XwMeas::ZvConfig *zvConfig() const;
 
+    const QList<HLConfigChannelZvAcq *> &acqChannels() const { return m_acq; }
+    // Low-power relays first, then high-power ones.
+    QList<HLConfigChannelZvDout *> doutChannels() const { return m_lp + m_hp; }
+    const QList<HLConfigChannelZvDin *> &dinChannels() const { return m_din; }
+    HLConfigChannelZvEventsCtl *eventsCtl() const { return m_events; }
+    HLConfigChannelZvRefsCtl *refsCtl() const { return m_refs; }
+
     // "IP: …" or "Net Name: …" after the device's reference kind.
     QString locationText() const;
     // Module type name and location text.
@@ -30,6 +45,21 @@ protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
 
+private Q_SLOTS:
+    // Channels for items the module's lists gained (a load, or a module type
+    // with more channels); the lists never shrink.
+    void syncChannels();
+
 private:
+    // Where channels of a kind go: before the first channel of the kinds
+    // that follow it in the source.
+    int insertIndex(const QList<HLConfigChannel *> &following) const;
+
     HLConfigDevice *m_device;
+    QList<HLConfigChannelZvAcq *> m_acq;
+    QList<HLConfigChannelZvDout *> m_lp;
+    QList<HLConfigChannelZvDout *> m_hp;
+    QList<HLConfigChannelZvDin *> m_din;
+    HLConfigChannelZvEventsCtl *m_events = nullptr;
+    HLConfigChannelZvRefsCtl *m_refs = nullptr;
 };

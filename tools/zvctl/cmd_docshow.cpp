@@ -4,7 +4,13 @@
 #include <QJsonObject>
 
 #include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigchannelzvacq.h"
+#include "hlconfig/hlconfigchannelzvdin.h"
+#include "hlconfig/hlconfigchannelzvdout.h"
+#include "hlconfig/hlconfigchannelzvevent.h"
+#include "hlconfig/hlconfigchannelzvmeas.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicechannelsource.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigobjectsidtracker.h"
 #include "modlink/deviceref.h"
@@ -18,6 +24,22 @@ QString typeName(const HLConfigDevice *d)
 {
     const XwMeas::DeviceInfo *info = d->reference()->info();
     return info && info->type() ? info->type()->typeName() : QString();
+}
+
+// How many channels of each kind the device's configuration gives.
+QJsonObject channelCounts(const HLConfigDevice *d)
+{
+    int acq = 0, meas = 0, events = 0, dout = 0, din = 0;
+    for (const HLConfigChannel *ch : d->channelSource()->channels()) {
+        const QString type = ch->typeId();
+        acq += type == HLConfigChannelZvAcq::typeIdentifier();
+        meas += type == HLConfigChannelZvMeas::typeIdentifier();
+        events += type == HLConfigChannelZvEvent::typeIdentifier();
+        dout += type == HLConfigChannelZvDout::typeIdentifier();
+        din += type == HLConfigChannelZvDin::typeIdentifier();
+    }
+    return QJsonObject{{QStringLiteral("acq"), acq}, {QStringLiteral("meas"), meas}, {QStringLiteral("events"), events},
+                       {QStringLiteral("dout"), dout}, {QStringLiteral("din"), din}};
 }
 
 class DocShowCommand : public ZvctlCommand
@@ -51,6 +73,7 @@ public:
                                        {QStringLiteral("displayName"), d->displayName()},
                                        {QStringLiteral("refType"), d->reference()->refType()},
                                        {QStringLiteral("typeName"), typeName(d)},
+                                       {QStringLiteral("channels"), channelCounts(d)},
                                        {QStringLiteral("enabled"), d->isEnabled()}});
         }
         const qint64 last = doc.idTracker()->tracker()->lastId(HLConfigDevice::objectType());

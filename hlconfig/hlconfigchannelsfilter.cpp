@@ -1,0 +1,6 @@
+#include "hlconfig/hlconfigchannelsfilter.h"
+
+HLConfigChannelsFilter::HLConfigChannelsFilter(QObject *parent)
+    : QObject(parent)
+{
+}

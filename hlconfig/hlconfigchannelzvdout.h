@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hlconfig/hlconfigdevicechannel.h"
+
+class HLConfigChannelZvDoutDataDescr;
+
+namespace XwMeas {
+class ZvDoutChannelConfig;
+}
+
+// A relay output of a module, numbered within its relay kind.
+class HLConfigChannelZvDout : public HLConfigDeviceChannel
+{
+    Q_OBJECT
+public:
+    HLConfigChannelZvDout(HLConfigDeviceChannelSource *source, XwMeas::ZvDoutChannelConfig *item);
+
+    static QString typeIdentifier() { return QStringLiteral("ZvDout"); }
+
+    XwMeas::ZvDoutChannelConfig *doutConfig() const { return m_item; }
+
+    const HLConfigChannelDirection *direction() const override;
+    HLConfigChannelDataDescr *dataDescr() const override;
+    QString typeId() const override { return typeIdentifier(); }
+    QString defaultName() const override;
+    bool isEnabled() const override { return itemEnabled(); }
+
+private Q_SLOTS:
+    void onConfigChanged();
+
+private:
+    XwMeas::ZvDoutChannelConfig *m_item;
+    HLConfigChannelZvDoutDataDescr *m_descr;
+};

@@ -1,0 +1,44 @@
+#include "hlconfig/hlconfigchannelzvmeas.h"
+
+#include "hlconfig/hlconfigchanneldirection.h"
+#include "hlconfig/hlconfigchannelzvacq.h"
+#include "hlconfig/hlconfigchannelzvmeasdatadescr.h"
+#include "hlconfig/hlconfigdevicechannelsource.h"
+#include "xwmeas/zvmeasconfig.h"
+
+HLConfigChannelZvMeas::HLConfigChannelZvMeas(HLConfigChannelZvAcq *acqChannel, XwMeas::ZvMeasConfig *meas)
+    : HLConfigDeviceChannel(static_cast<HLConfigDeviceChannelSource *>(acqChannel->source()), meas->number())
+    , m_acqChannel(acqChannel)
+    , m_meas(meas)
+{
+    m_descr = new HLConfigChannelZvMeasDataDescr(this);
+    connect(meas, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvMeas::onConfigChanged);
+    connect(meas, &XwMeas::ZvMeasConfig::measNumberChanged, this, &HLConfigDeviceChannel::setChannelNumber);
+    connect(acqChannel, &HLConfigChannel::enableStateChanged, this, &HLConfigChannel::enableStateChanged);
+}
+
+const HLConfigChannelDirection *HLConfigChannelZvMeas::direction() const
+{
+    return HLConfigChannelDirection::input();
+}
+
+HLConfigChannelDataDescr *HLConfigChannelZvMeas::dataDescr() const
+{
+    return m_descr;
+}
+
+QString HLConfigChannelZvMeas::defaultName() const
+{
+    return channelNumberText();
+}
+
+bool HLConfigChannelZvMeas::isEnabled() const
+{
+    return m_acqChannel && m_acqChannel->enabledState();
+}
+
+void HLConfigChannelZvMeas::onConfigChanged()
+{
+    m_descr->refresh();
+    notifyModified();
+}
