@@ -1,7 +1,7 @@
 // Configuration transfer against the module simulator over loopback:
 // transactions of a verified write and of a read against the protocol's
-// minimum, wall time against the round-trip bound, and 32 modules written
-// in parallel with 2 ms latency against one module alone.
+// minimum, wall time against three round-trip bounds (see below), and 32
+// modules written in parallel with 2 ms latency against one module alone.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,11 +10,11 @@
 #include <QThread>
 
 #include <algorithm>
-#include <numeric>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "modlink/zvbytes.h"
 #include "modlink/zvconfigimage.h"
 #include "modlink/zvlinkkeys.h"
 #include "modlink/zvmodbusconnection.h"
@@ -108,64 +108,152 @@ int main(int argc, char *argv[])
     if (!open(link, ports[0]))
         return 1;
 
-    // The machine may be shared: measure the round trip right beside each
-    // transfer and take the median of the per-round ratios.
-    std::vector<double> allRtts;
-    auto roundTrip = [&link, &allRtts] {
+    // Bounds, measured right beside each transfer on the same connection;
+    // the figures are medians of the per-round ratios, so that a shared
+    // machine disturbs one round rather than the result.
+    //
+    // The classic bound is the minimum number of transactions times the
+    // median of single one-register reads. Where the two ends run on
+    // different processors the round trip is skewed (most are quick, a few
+    // wait for a sleeping processor to wake), and a transfer, being a sum,
+    // pays the mean, not the median. A run of as many one-register reads,
+    // timed as a whole, pays the same as a transfer would if the protocol
+    // cost nothing beyond its transaction count: that ratio is the honest
+    // one. The last bound uses runs of commands of the same kinds as the
+    // transfer's (a short request with the full answer window; a full write
+    // block), so that what remains is the time spent between transactions.
+    auto timed = [](auto &&call) {
+        QElapsedTimer t;
+        t.start();
+        call();
+        return t.nsecsElapsed() / 1e6;
+    };
+    auto singleRoundTrip = [&] {
         std::vector<double> rtts;
         for (int i = 0; i < 31; ++i) {
             quint16 reg;
             XwError e;
-            QElapsedTimer t;
-            t.start();
-            link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, e);
-            rtts.push_back(t.nsecsElapsed() / 1e6);
+            rtts.push_back(timed([&] { link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, e); }));
         }
-        allRtts.insert(allRtts.end(), rtts.begin(), rtts.end());
         return median(rtts);
     };
+    // Per transaction, in a run of n one-register reads.
+    auto readRun = [&](int n, XwError &e) {
+        quint16 reg;
+        return timed([&] {
+                   for (int i = 0; i < n; ++i)
+                       link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, e);
+               })
+            / n;
+    };
+    QByteArray readBlockRequest;
+    ZvBytes::putU32(readBlockRequest, 0);
+    ZvBytes::putU32(readBlockRequest, ZvProto::ReadBlockSize);
+    // Per transaction, in a run of n commands with a short request.
+    auto commandRun = [&](int n, XwError &e) {
+        QByteArray answer;
+        return timed([&] {
+                   for (int i = 0; i < n; ++i)
+                       link.execCommand(ZvProto::ConfigRead, readBlockRequest, answer, e);
+               })
+            / n;
+    };
+    // Per transaction, in a run of n full write blocks of a write that is
+    // then left unfinished (the next write start abandons it, as on a module).
+    auto blockRun = [&](int n, XwError &e) {
+        QByteArray answer;
+        link.execCommand(ZvProto::ConfigWriteStart, {}, answer, e);
+        if (e.isError() || answer.size() < 2)
+            return -1.0;
+        std::vector<QByteArray> blocks;
+        for (int i = 0; i < n; ++i) {
+            QByteArray block;
+            ZvBytes::putU16(block, ZvBytes::u16(answer, 0));
+            ZvBytes::putU16(block, 0);
+            ZvBytes::putU32(block, quint32(i * ZvProto::WriteBlockSize));
+            block.append(QByteArray(ZvProto::WriteBlockSize, char(i)));
+            blocks.push_back(block);
+        }
+        return timed([&] {
+                   for (const QByteArray &block : blocks)
+                       link.execCommand(ZvProto::ConfigWriteBlock, block, answer, e);
+               })
+            / n;
+    };
+
+    const int writeBlocks = ceilDiv(imageSize, ZvProto::WriteBlockSize);
+    const int readBlocks = ceilDiv(imageSize, ZvProto::ReadBlockSize);
+    const int minVerified = minWrite + minRead;
+    // Every transaction but the full blocks has a short request and the
+    // full answer window.
+    const int shortCommands = minVerified - writeBlocks;
 
     XwError err;
     timedWrite(link, img, err); // warm-up
-    std::vector<double> rtts, writes, reads, writeRatios, readRatios;
+    struct Round
+    {
+        double single, perRead, perCommand, perBlock;
+    };
+    auto measureRound = [&](XwError &e) {
+        return Round{singleRoundTrip(), readRun(minVerified, e), commandRun(shortCommands, e),
+                     blockRun(writeBlocks, e)};
+    };
+    std::vector<double> singles, perReads, perCommands, perBlocks, writes, reads, writeOnly;
+    std::vector<double> writeRatios, readRatios, writeRunRatios, readRunRatios;
+    std::vector<double> writeKindRatios, writeOnlyKindRatios, readKindRatios;
     quint64 writeTx = 0, readTx = 0;
     for (int i = 0; i < 40 && err.isSuccess(); ++i) {
-        const double rttBefore = roundTrip();
+        const Round before = measureRound(err);
         quint64 b = link.transactionCount();
         const double w = timedWrite(link, img, err);
         writeTx = link.transactionCount() - b;
+        const double wo = timed([&] { link.writeConfigImage(img, err); });
         QByteArray back;
         b = link.transactionCount();
-        QElapsedTimer t;
-        t.start();
-        link.readConfigImage(back, err);
-        const double r = t.nsecsElapsed() / 1e6;
+        const double r = timed([&] { link.readConfigImage(back, err); });
         readTx = link.transactionCount() - b;
-        const double rtt = (rttBefore + roundTrip()) / 2;
-        rtts.push_back(rtt);
+        const Round after = measureRound(err);
+        const double single = (before.single + after.single) / 2;
+        const double perRead = (before.perRead + after.perRead) / 2;
+        const double perCommand = (before.perCommand + after.perCommand) / 2;
+        const double perBlock = (before.perBlock + after.perBlock) / 2;
+        singles.push_back(single);
+        perReads.push_back(perRead);
+        perCommands.push_back(perCommand);
+        perBlocks.push_back(perBlock);
         writes.push_back(w);
+        writeOnly.push_back(wo);
         reads.push_back(r);
-        writeRatios.push_back(w / ((minWrite + minRead) * rtt));
-        readRatios.push_back(r / (minRead * rtt));
+        writeRatios.push_back(w / (minVerified * single));
+        readRatios.push_back(r / (minRead * single));
+        writeRunRatios.push_back(w / (minVerified * perRead));
+        readRunRatios.push_back(r / (minRead * perRead));
+        writeKindRatios.push_back(w / (shortCommands * perCommand + writeBlocks * perBlock));
+        writeOnlyKindRatios.push_back(wo / ((minWrite - writeBlocks) * perCommand + writeBlocks * perBlock));
+        readKindRatios.push_back(r / (minRead * perCommand));
     }
     if (err.isError()) {
         std::fprintf(stderr, "bench_modlink: %s\n", qPrintable(err.text()));
         return 1;
     }
-    std::printf("image: %d bytes (a full TM-62 configuration, encoded)\n", imageSize);
-    std::printf("round trip (one-register read, median): %.3f ms\n", median(rtts));
-    std::printf("write with verification: %llu transactions (minimum %d), %.2f ms, ratio to bound %.3f\n",
-                (unsigned long long)writeTx, minWrite + minRead, median(writes), median(writeRatios));
-    std::printf("read: %llu transactions (minimum %d), %.2f ms, ratio to bound %.3f\n",
-                (unsigned long long)readTx, minRead, median(reads), median(readRatios));
-    // On a loaded machine a wall time sums every preemption while the bound
-    // takes the median round trip; the mean-based ratio puts both on the
-    // same footing.
-    const double meanRtt = std::accumulate(allRtts.begin(), allRtts.end(), 0.0) / allRtts.size();
-    const double meanWrite = std::accumulate(writes.begin(), writes.end(), 0.0) / writes.size();
-    const double meanRead = std::accumulate(reads.begin(), reads.end(), 0.0) / reads.size();
-    std::printf("mean-based ratios: write %.3f, read %.3f (mean round trip %.3f ms)\n",
-                meanWrite / ((minWrite + minRead) * meanRtt), meanRead / (minRead * meanRtt), meanRtt);
+    std::printf("image: %d bytes (a full TM-62 configuration, encoded): %d write blocks, %d read blocks\n", imageSize,
+                writeBlocks, readBlocks);
+    std::printf("write with verification: %llu transactions (minimum %d), %.2f ms; write alone %.2f ms\n",
+                (unsigned long long)writeTx, minVerified, median(writes), median(writeOnly));
+    std::printf("read: %llu transactions (minimum %d), %.2f ms\n", (unsigned long long)readTx, minRead,
+                median(reads));
+    std::printf("round trip of a one-register read: %.3f ms single (median), %.3f ms per read in a run of %d\n",
+                median(singles), median(perReads), minVerified);
+    std::printf("round trip per command in a run: %.3f ms with a short request, %.3f ms with a full write block\n",
+                median(perCommands), median(perBlocks));
+    std::printf("ratio to minimum x single one-register round trip: write with verification %.3f, read %.3f\n",
+                median(writeRatios), median(readRatios));
+    std::printf("ratio to a run of as many one-register reads: write with verification %.3f, read %.3f "
+                "(target <= 1.15)\n",
+                median(writeRunRatios), median(readRunRatios));
+    std::printf("ratio to runs of commands of the same kinds: write with verification %.3f, write alone %.3f, "
+                "read %.3f\n",
+                median(writeKindRatios), median(writeOnlyKindRatios), median(readKindRatios));
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly))
         std::printf("load average: %s", loadavg.readAll().constData());
