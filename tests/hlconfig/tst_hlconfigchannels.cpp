@@ -652,6 +652,41 @@ private Q_SLOTS:
         QCOMPARE(describe(dev->channelSource()->channels()).filter("ZvEvent"), (QStringList{"ZvEvent:1", "ZvEvent:2"}));
     }
 
+    void loadedDocumentResolvesReferences()
+    {
+        QByteArray bytes;
+        {
+            HLConfig doc;
+            HLConfigDevice *dev = addModule(doc, QStringLiteral("10.0.0.1"));
+            for (int i = 0; i < 3; ++i)
+                zv(dev)->events()->addEvent();
+            XwMeas::ZvDoutChannelConfig *relay = zv(dev)->dout()->lowPower().at(1);
+            auto *control = qobject_cast<HLConfigChannelZvRefEvent *>(
+                dev->zvObject()->refsCtl()->refFor(relay->controlEvent()));
+            QVERIFY(control->bindTo(dev->zvObject()->eventsCtl()->channels().at(2)));
+            bytes = doc.saveToBytes();
+        }
+        HLConfig doc;
+        XwError err;
+        doc.loadFromBytes(bytes, err);
+        QVERIFY(err.isSuccess());
+        HLConfigDevice *dev = doc.devicesCtl()->allDevices().first();
+        XwMeas::ZvDoutChannelConfig *relay = zv(dev)->dout()->lowPower().at(1);
+        HLConfigChannelZvRef *control = dev->zvObject()->refsCtl()->refFor(relay->controlEvent());
+        QCOMPARE(control->channel(), dev->zvObject()->eventsCtl()->channels().at(2));
+        QCOMPARE(control->fullText(), QStringLiteral("<Local>, Event 3"));
+        QCOMPARE(doc.channelsCtl()->channels(), dev->channelSource()->channels());
+        QCOMPARE(describe(dev->channelSource()->channels()).filter("ZvEvent"),
+                 (QStringList{"ZvEvent:1", "ZvEvent:2", "ZvEvent:3"}));
+
+        // Loading the module's configuration again in place keeps it all in step.
+        dev->deviceConfig()->loadConfig(dev->deviceConfig()->toJson());
+        control = dev->zvObject()->refsCtl()->refFor(relay->controlEvent());
+        QCOMPARE(control->channel(), dev->zvObject()->eventsCtl()->channels().at(2));
+        QCOMPARE(doc.channelsCtl()->channels(), dev->channelSource()->channels());
+        QCOMPARE(dev->zvObject()->eventsCtl()->channels().size(), 3);
+    }
+
     void referencesFollowTheRegistry()
     {
         HLConfig doc;
