@@ -5,6 +5,9 @@
 // memory of a load (goal < 200 MiB).
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QHostAddress>
 #include <QJsonDocument>
 
@@ -49,14 +52,15 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Measures load and save of the document in `path`, in a process that
+// holds nothing else, so that its peak is the document's.
+int measure(const QString &path)
 {
-    QCoreApplication app(argc, argv);
-    const QByteArray bytes = generateDocument();
-    if (bytes.isEmpty())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return 1;
+    const QByteArray bytes = file.readAll();
+    file.close();
 
     std::vector<double> parse, load, save;
     qint64 peakKiB = 0;
@@ -68,10 +72,12 @@ int main(int argc, char **argv)
         parse.push_back(t.nsecsElapsed() / 1e6);
         if (!json.isObject())
             return 1;
-
+    }
+    for (int run = 0; run < Runs; ++run) {
         BenchMemory::resetPeak();
         HLConfig doc;
         XwError err;
+        QElapsedTimer t;
         t.start();
         doc.loadFromBytes(bytes, err);
         load.push_back(t.nsecsElapsed() / 1e6);
@@ -90,14 +96,38 @@ int main(int argc, char **argv)
         }
     }
 
-    const double ratio = median(load) / median(parse);
     std::printf("document: %d modules, %.1f MiB of JSON\n", Modules, bytes.size() / 1048576.0);
     std::printf("load: %.1f ms (median of %d)\n", median(load), Runs);
     std::printf("save: %.1f ms\n", median(save));
     std::printf("bare JSON parse: %.1f ms\n", median(parse));
-    std::printf("load / parse ratio: %.2f (goal <= 10)\n", ratio);
-    std::printf("peak memory of a load: %.1f MiB above the process at rest (%.1f MiB, holding the file's bytes); "
-                "process peak %.1f MiB (goal < 200 MiB)\n",
-                (peakKiB - idleKiB) / 1024.0, idleKiB / 1024.0, peakKiB / 1024.0);
+    std::printf("load / parse ratio: %.2f (goal <= 10)\n", median(load) / median(parse));
+    std::printf("peak memory: %.1f MiB for the process loading the document (%.1f MiB before the load, with the "
+                "file's bytes read; goal < 200 MiB)\n",
+                peakKiB / 1024.0, idleKiB / 1024.0);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--measure"))
+        return measure(args.at(2));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("generated.zvcfg"));
+    {
+        const QByteArray bytes = generateDocument();
+        QFile file(path);
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 1;
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(app.applicationFilePath(), {QStringLiteral("--measure"), path});
+    if (!child.waitForFinished(-1))
+        return 1;
+    return child.exitCode();
 }
