@@ -55,6 +55,9 @@ private Q_SLOTS:
         QCOMPARE(devices.at(1).toObject().value("refType").toString(), QStringLiteral("zv_ipaddr"));
         QCOMPARE(devices.at(1).toObject().value("typeName").toString(), QStringLiteral("ORKA-4 NPS"));
         QCOMPARE(devices.at(1).toObject().value("key").toString(), QStringLiteral("ORKA-4 PX-30E_eth_ip10.0.0.7"));
+        // A default PX-30E: four channels with two measurements each, two low-power relays, one input.
+        QCOMPARE(devices.at(1).toObject().value("channels").toObject(),
+                 (QJsonObject{{"acq", 4}, {"meas", 8}, {"events", 0}, {"dout", 2}, {"din", 1}}));
     }
 
     void showRefusesBadFiles_data()
