@@ -1,5 +1,7 @@
 #include "tools/zvctl/zvctlconfigfile.h"
 
+#include <QCommandLineParser>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -102,4 +104,29 @@ QJsonObject ZvctlConfigFile::imageSummary(const QByteArray &image)
 XwError ZvctlConfigFile::error(const QString &message)
 {
     return XwError(-1, QStringLiteral("zvctl"), message);
+}
+
+QString ZvctlConfigFile::parseOfflineArgs(const QStringList &arguments, const QString &command,
+                                          const QString &inputName, const QString &outputHelp,
+                                          const QString &outputName, OfflineArgs &args)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption typeOption(QStringLiteral("module-type"),
+                                        QStringLiteral("Module codes: type, modification, revision, system."),
+                                        QStringLiteral("T,M,R,S"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, outputHelp, outputName);
+    parser.addOptions({typeOption, output});
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (parser.positionalArguments().size() != 1)
+        return QStringLiteral("%1 takes exactly one %2").arg(command, inputName);
+    if (!parser.isSet(typeOption))
+        return QStringLiteral("--module-type is required");
+    QString error;
+    args.type = parseModuleType(parser.value(typeOption), error);
+    if (!args.type)
+        return error;
+    args.input = parser.positionalArguments().constFirst();
+    args.output = parser.value(output);
+    return QString();
 }

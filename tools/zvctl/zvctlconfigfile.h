@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,4 +36,16 @@ public:
     static QJsonObject imageSummary(const QByteArray &image);
 
     static XwError error(const QString &message);
+
+    // The arguments of the offline image commands: --module-type T,M,R,S,
+    // an optional -o FILE and exactly one input file.
+    struct OfflineArgs
+    {
+        const XwMeas::ZvModuleTypeInfo *type = nullptr;
+        QString input;
+        QString output; // empty: print
+    };
+    // An empty text on success, else the usage error to report.
+    static QString parseOfflineArgs(const QStringList &arguments, const QString &command, const QString &inputName,
+                                    const QString &outputHelp, const QString &outputName, OfflineArgs &args);
 };
