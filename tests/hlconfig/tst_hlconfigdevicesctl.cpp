@@ -11,9 +11,60 @@
 #include "hlconfig/hldevicepluginregistry.h"
 #include "hlconfig/zvmoduleplugins.h"
 #include "hlconfigfixture.h"
+#include "modlink/deviceinterfaces.h"
+#include "modlink/devicerefmethods.h"
 #include "modlink/zvmodule.h"
+#include "xwmeas/deviceinfo.h"
+#include "xwmeas/devicetypeinfo.h"
 #include "xwmeas/zvconfig.h"
 #include "xwmeas/zvmoduleconfig.h"
+
+namespace {
+
+// A device kind with child slots, so that the tree rules can be seen; the
+// modules themselves have none.
+class RackType : public XwMeas::DeviceTypeInfo
+{
+public:
+    RackType(const char *name, int slotCount) : m_name(QLatin1String(name)), m_slots(slotCount) {}
+    QString typeName() const override { return m_name; }
+    int childSlotCount() const override { return m_slots; }
+
+private:
+    QString m_name;
+    int m_slots;
+};
+
+const RackType rack4("Rack4", 4);
+const RackType rack2("Rack2", 2);
+const RackType card("Card", 0);
+
+class SlotRef : public XwMeas::DeviceRef
+{
+public:
+    SlotRef(const XwMeas::DeviceTypeInfo *type, const QString &serial, int slot = 0, const XwMeas::DeviceRef *parent = nullptr)
+        : DeviceRef(XwMeas::DeviceInfo(type, serial), XwMeas::DeviceInterfaces::ethernet(),
+                    XwMeas::DeviceRefMethods::crateSlot())
+        , m_slot(slot)
+    {
+        setParent(parent);
+    }
+    SlotRef *clone() const override { return new SlotRef(*this); }
+    int slotNumber() const override { return m_slot; }
+    QString refType() const override { return QStringLiteral("test_slot"); }
+
+private:
+    int m_slot;
+};
+
+HLConfigDevice *add(HLConfig &doc, const SlotRef &ref, XwError &err)
+{
+    auto *d = new HLConfigDevice(&doc, nullptr, ref.clone());
+    doc.devicesCtl()->addInternal(d, err);
+    return err.isSuccess() ? d : nullptr;
+}
+
+} // namespace
 
 class tst_HLConfigDevicesCtl : public QObject
 {
@@ -188,6 +239,74 @@ private Q_SLOTS:
         QCOMPARE(order(ctl), (QStringList{"Device1", "Device3"}));
         QVERIFY(!ctl->findDevice(ipRef("10.0.0.2")));
         QCOMPARE(ctl->findDevice(ipRef("10.0.0.3", moduleType(4))), ctl->allDevices().at(1));
+    }
+
+    void treeOrderAndSlots()
+    {
+        HLConfig doc;
+        XwError err;
+        const SlotRef r1(&rack4, "R1");
+        const SlotRef r2(&rack4, "R2");
+        HLConfigDevice *rackOne = add(doc, r1, err);
+        add(doc, SlotRef(&card, "c", 2, &r1), err);
+        add(doc, SlotRef(&card, "a", 0, &r1), err);
+        add(doc, r2, err);
+        add(doc, SlotRef(&card, "b", 3, &r1), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(rackOne->children().size(), 3);
+        QCOMPARE(devices(doc.devicesCtl()), (QStringList{"Device1", "Device3", "Device2", "Device5", "Device4"}));
+        QCOMPARE(order(doc.devicesCtl()), devices(doc.devicesCtl()));
+        QCOMPARE(rackOne->children().at(0)->fullLocationText(), rackOne->locationText() + ", " + rackOne->children().at(0)->locationText());
+
+        const SlotRef absent(&rack4, "R9");
+        add(doc, SlotRef(&card, "x", 1, &absent), err);
+        QCOMPARE(err.code(), -2);
+        err.clear();
+        add(doc, SlotRef(&card, "y", 4, &r1), err);
+        QCOMPARE(err.code(), -3);
+    }
+
+    void childrenGoFirstAndFollowTheirParent()
+    {
+        HLConfig doc;
+        HLConfigDevicesCtl *ctl = doc.devicesCtl();
+        XwError err;
+        const SlotRef r1(&rack4, "R1");
+        HLConfigDevice *rack = add(doc, r1, err);
+        add(doc, SlotRef(&card, "a", 1, &r1), err);
+        add(doc, SlotRef(&card, "b", 3, &r1), err);
+        const SlotRef other(&rack4, "R2");
+        add(doc, other, err);
+        QVERIFY(err.isSuccess());
+
+        // Too few slots for the card in slot 3: refused, nothing changes.
+        ctl->changeDeviceRef(rack, SlotRef(&rack2, "R3"), err);
+        QCOMPARE(err.code(), -4);
+        QCOMPARE(rack->reference()->serial(), QStringLiteral("R1"));
+        err.clear();
+
+        const SlotRef bigger(&rack4, "R4");
+        ctl->changeDeviceRef(rack, bigger, err);
+        QVERIFY(err.isSuccess());
+        for (const HLConfigDevice *child : rack->children())
+            QCOMPARE(child->reference()->parent()->serial(), QStringLiteral("R4"));
+        QCOMPARE(devices(ctl), (QStringList{"Device1", "Device2", "Device3", "Device4"}));
+
+        // A card moved to the other rack takes its channel source along.
+        QSignalSpy moved(ctl->channelsSourceList(), &HLConfigChannelsSourceList::channelsSrcMoved);
+        ctl->changeDeviceRef(rack->children().at(0), SlotRef(&card, "a", 0, &other), err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(devices(ctl), (QStringList{"Device1", "Device3", "Device4", "Device2"}));
+        QCOMPARE(order(ctl), devices(ctl));
+
+        QStringList events;
+        connect(ctl, &HLConfigDevicesCtl::deviceAboutToRemove, this,
+                [&](HLConfigDevice *d) { events << "about " + d->instanceText(); });
+        connect(ctl, &HLConfigDevicesCtl::deviceRemoved, this, [&](HLConfigDevice *d) { events << "removed " + d->instanceText(); });
+        ctl->removeDevice(rack);
+        QCOMPARE(events, (QStringList{"about Device3", "removed Device3", "about Device1", "removed Device1"}));
+        QCOMPARE(order(ctl), (QStringList{"Device4", "Device2"}));
     }
 
     void saveWritesReferenceAndConfiguration()
