@@ -227,6 +227,20 @@
     </message>
 </context>
 <context>
+    <name>XwMeas::ZvDeviceRefIpAddr</name>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+</context>
+<context>
+    <name>XwMeas::ZvDeviceRefNetSvc</name>
+    <message>
+        <source>Net Name</source>
+        <translation>Сетевое имя</translation>
+    </message>
+</context>
+<context>
     <name>XwMeas::ZvErrors</name>
     <message>
         <source>Invalid connection parameters</source>
@@ -424,12 +438,31 @@
         <source>Device error: %1</source>
         <translation>Ошибка устройства: %1</translation>
     </message>
+    <message>
+        <source>Configuration size declared by device exceeds the largest valid configuration</source>
+        <translation>Размер конфигурации, заявленный устройством, превышает наибольший допустимый размер</translation>
+    </message>
+    <message>
+        <source>Configuration item is too large for the device configuration format</source>
+        <translation>Элемент конфигурации слишком велик для формата конфигурации устройства</translation>
+    </message>
 </context>
 <context>
     <name>XwMeas::ZvEventConfig</name>
     <message>
         <source>Event</source>
         <translation>Событие</translation>
+    </message>
+</context>
+<context>
+    <name>XwMeas::ZvModule</name>
+    <message>
+        <source>IP: %1</source>
+        <translation>IP: %1</translation>
+    </message>
+    <message>
+        <source>Net name: %1</source>
+        <translation>Сетевое имя: %1</translation>
     </message>
 </context>
 <context>
