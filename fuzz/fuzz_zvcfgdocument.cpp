@@ -35,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!doc.devicesCtl()->allDevices().isEmpty() || !doc.channelsCtl()->channels().isEmpty())
             std::abort();
     }
+    // Without an event loop deferred deletions need a typed call, which
+    // leaves their spent entries queued; the untyped call clears them, or
+    // the queue would grow with every input.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
     return 0;
 }
