@@ -14,8 +14,7 @@ HLConfigChannelZvAcq::HLConfigChannelZvAcq(HLConfigDeviceChannelSource *source, 
     : HLConfigDeviceChannel(source, acq->number())
     , m_acq(acq)
 {
-    initItemEnabled(acq->isEnabled());
-    connect(acq, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvAcq::onConfigChanged);
+    followItem(acq);
     connect(acq, &XwMeas::ZvAcqChannelConfig::measAppend, this, &HLConfigChannelZvAcq::onMeasAppend);
     connect(acq, &XwMeas::ZvAcqChannelConfig::measRemoved, this, &HLConfigChannelZvAcq::onMeasRemoved);
     source->addChannel(this, index);
@@ -37,11 +36,9 @@ const HLConfigChannelDirection *HLConfigChannelZvAcq::direction() const
     return HLConfigChannelDirection::input();
 }
 
-HLConfigChannelDataDescr *HLConfigChannelZvAcq::dataDescr() const
+HLConfigDeviceChannelDataDescr *HLConfigChannelZvAcq::createDataDescr()
 {
-    if (!m_descr)
-        m_descr = new HLConfigChannelZvAcqDataDescr(const_cast<HLConfigChannelZvAcq *>(this));
-    return m_descr;
+    return new HLConfigChannelZvAcqDataDescr(this);
 }
 
 QString HLConfigChannelZvAcq::defaultName() const
@@ -50,11 +47,9 @@ QString HLConfigChannelZvAcq::defaultName() const
                                        QString::number(channelNumber() + 1));
 }
 
-void HLConfigChannelZvAcq::onConfigChanged()
+bool HLConfigChannelZvAcq::readItemEnabled() const
 {
-    if (m_descr)
-        m_descr->refresh();
-    itemChanged(m_acq->isEnabled());
+    return m_acq->isEnabled();
 }
 
 void HLConfigChannelZvAcq::onMeasAppend(XwMeas::ZvMeasConfig *meas)

@@ -2,7 +2,6 @@
 
 #include "hlconfig/hlconfigdevicechannel.h"
 
-class HLConfigChannelZvAcqDataDescr;
 class HLConfigChannelZvMeas;
 
 namespace XwMeas {
@@ -28,21 +27,21 @@ public:
     HLConfigChannelZvMeas *measChannel(const XwMeas::ZvMeasConfig *meas) const;
 
     const HLConfigChannelDirection *direction() const override;
-    HLConfigChannelDataDescr *dataDescr() const override;
     const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     // "Channel <number + 1>".
     QString defaultName() const override;
     bool isEnabled() const override { return itemEnabled(); }
 
+protected:
+    HLConfigDeviceChannelDataDescr *createDataDescr() override;
+    bool readItemEnabled() const override;
+
 private Q_SLOTS:
-    void onConfigChanged();
     void onMeasAppend(XwMeas::ZvMeasConfig *meas);
     void onMeasRemoved(XwMeas::ZvMeasConfig *meas);
 
 private:
     XwMeas::ZvAcqChannelConfig *m_acq;
-    // Made on first use: most channels are never asked.
-    mutable HLConfigChannelZvAcqDataDescr *m_descr = nullptr;
     QList<HLConfigChannelZvMeas *> m_meas;
 };

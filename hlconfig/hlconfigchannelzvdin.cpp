@@ -7,13 +7,11 @@
 #include "hlconfig/hlconfigchannelzvdindatadescr.h"
 #include "xwmeas/zvdinchannelconfig.h"
 
-
 HLConfigChannelZvDin::HLConfigChannelZvDin(HLConfigDeviceChannelSource *source, XwMeas::ZvDinChannelConfig *item)
     : HLConfigDeviceChannel(source, item->number())
     , m_item(item)
 {
-    initItemEnabled(item->isEnabled());
-    connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvDin::onConfigChanged);
+    followItem(item);
 }
 
 const HLConfigChannelDirection *HLConfigChannelZvDin::direction() const
@@ -21,11 +19,9 @@ const HLConfigChannelDirection *HLConfigChannelZvDin::direction() const
     return HLConfigChannelDirection::output();
 }
 
-HLConfigChannelDataDescr *HLConfigChannelZvDin::dataDescr() const
+HLConfigDeviceChannelDataDescr *HLConfigChannelZvDin::createDataDescr()
 {
-    if (!m_descr)
-        m_descr = new HLConfigChannelZvDinDataDescr(const_cast<HLConfigChannelZvDin *>(this));
-    return m_descr;
+    return new HLConfigChannelZvDinDataDescr(this);
 }
 
 QString HLConfigChannelZvDin::defaultName() const
@@ -33,9 +29,9 @@ QString HLConfigChannelZvDin::defaultName() const
     return QCoreApplication::translate("HLConfigChannelZvDin", "DIN %1").arg(channelNumber() + 1);
 }
 
-void HLConfigChannelZvDin::onConfigChanged()
+bool HLConfigChannelZvDin::readItemEnabled() const
 {
-    itemChanged(m_item->isEnabled());
+    return m_item->isEnabled();
 }
 
 const HLChannelDataType *HLConfigChannelZvDin::dataType() const

@@ -10,8 +10,7 @@ HLConfigChannelZvDout::HLConfigChannelZvDout(HLConfigDeviceChannelSource *source
     : HLConfigDeviceChannel(source, item->number())
     , m_item(item)
 {
-    initItemEnabled(item->isEnabled());
-    connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvDout::onConfigChanged);
+    followItem(item);
 }
 
 const HLConfigChannelDirection *HLConfigChannelZvDout::direction() const
@@ -19,11 +18,9 @@ const HLConfigChannelDirection *HLConfigChannelZvDout::direction() const
     return HLConfigChannelDirection::output();
 }
 
-HLConfigChannelDataDescr *HLConfigChannelZvDout::dataDescr() const
+HLConfigDeviceChannelDataDescr *HLConfigChannelZvDout::createDataDescr()
 {
-    if (!m_descr)
-        m_descr = new HLConfigChannelZvDoutDataDescr(const_cast<HLConfigChannelZvDout *>(this));
-    return m_descr;
+    return new HLConfigChannelZvDoutDataDescr(this);
 }
 
 QString HLConfigChannelZvDout::defaultName() const
@@ -31,9 +28,9 @@ QString HLConfigChannelZvDout::defaultName() const
     return QStringLiteral("%1 %2").arg(m_item->kind()->displayName(), QString::number(channelNumber() + 1));
 }
 
-void HLConfigChannelZvDout::onConfigChanged()
+bool HLConfigChannelZvDout::readItemEnabled() const
 {
-    itemChanged(m_item->isEnabled());
+    return m_item->isEnabled();
 }
 
 const HLChannelDataType *HLConfigChannelZvDout::dataType() const

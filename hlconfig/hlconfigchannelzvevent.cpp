@@ -5,13 +5,11 @@
 #include "hlconfig/hlconfigchannelzveventdatadescr.h"
 #include "xwmeas/zveventconfig.h"
 
-
 HLConfigChannelZvEvent::HLConfigChannelZvEvent(HLConfigDeviceChannelSource *source, XwMeas::ZvEventConfig *item)
     : HLConfigDeviceChannel(source, item->number())
     , m_item(item)
 {
-    initItemEnabled(item->isEnabled());
-    connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvEvent::onConfigChanged);
+    followItem(item);
     connect(item, &XwMeas::ZvEventConfig::eventNumberChanged, this, &HLConfigDeviceChannel::setChannelNumber);
 }
 
@@ -20,11 +18,9 @@ const HLConfigChannelDirection *HLConfigChannelZvEvent::direction() const
     return HLConfigChannelDirection::input();
 }
 
-HLConfigChannelDataDescr *HLConfigChannelZvEvent::dataDescr() const
+HLConfigDeviceChannelDataDescr *HLConfigChannelZvEvent::createDataDescr()
 {
-    if (!m_descr)
-        m_descr = new HLConfigChannelZvEventDataDescr(const_cast<HLConfigChannelZvEvent *>(this));
-    return m_descr;
+    return new HLConfigChannelZvEventDataDescr(this);
 }
 
 QString HLConfigChannelZvEvent::defaultName() const
@@ -32,9 +28,9 @@ QString HLConfigChannelZvEvent::defaultName() const
     return channelNumberText();
 }
 
-void HLConfigChannelZvEvent::onConfigChanged()
+bool HLConfigChannelZvEvent::readItemEnabled() const
 {
-    itemChanged(m_item->isEnabled());
+    return m_item->isEnabled();
 }
 
 const HLChannelDataType *HLConfigChannelZvEvent::dataType() const

@@ -2,8 +2,6 @@
 
 #include "hlconfig/hlconfigdevicechannel.h"
 
-class HLConfigChannelZvEventDataDescr;
-
 namespace XwMeas {
 class ZvEventConfig;
 }
@@ -20,17 +18,15 @@ public:
     XwMeas::ZvEventConfig *eventConfig() const { return m_item; }
 
     const HLConfigChannelDirection *direction() const override;
-    HLConfigChannelDataDescr *dataDescr() const override;
     const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     QString defaultName() const override;
     bool isEnabled() const override { return itemEnabled(); }
 
-private Q_SLOTS:
-    void onConfigChanged();
+protected:
+    HLConfigDeviceChannelDataDescr *createDataDescr() override;
+    bool readItemEnabled() const override;
 
 private:
     XwMeas::ZvEventConfig *m_item;
-    // Made on first use: most channels are never asked.
-    mutable HLConfigChannelZvEventDataDescr *m_descr = nullptr;
 };

@@ -12,7 +12,7 @@ HLConfigChannelZvMeas::HLConfigChannelZvMeas(HLConfigChannelZvAcq *acqChannel, X
     , m_acqChannel(acqChannel)
     , m_meas(meas)
 {
-    connect(meas, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvMeas::onConfigChanged);
+    followItem(meas);
     connect(meas, &XwMeas::ZvMeasConfig::measNumberChanged, this, &HLConfigDeviceChannel::setChannelNumber);
     connect(acqChannel, &HLConfigChannel::enableStateChanged, this, &HLConfigChannel::enableStateChanged);
 }
@@ -22,11 +22,9 @@ const HLConfigChannelDirection *HLConfigChannelZvMeas::direction() const
     return HLConfigChannelDirection::input();
 }
 
-HLConfigChannelDataDescr *HLConfigChannelZvMeas::dataDescr() const
+HLConfigDeviceChannelDataDescr *HLConfigChannelZvMeas::createDataDescr()
 {
-    if (!m_descr)
-        m_descr = new HLConfigChannelZvMeasDataDescr(const_cast<HLConfigChannelZvMeas *>(this));
-    return m_descr;
+    return new HLConfigChannelZvMeasDataDescr(this);
 }
 
 QString HLConfigChannelZvMeas::defaultName() const
@@ -37,13 +35,6 @@ QString HLConfigChannelZvMeas::defaultName() const
 bool HLConfigChannelZvMeas::isEnabled() const
 {
     return m_acqChannel && m_acqChannel->enabledState();
-}
-
-void HLConfigChannelZvMeas::onConfigChanged()
-{
-    if (m_descr)
-        m_descr->refresh();
-    notifyModified();
 }
 
 const HLChannelDataType *HLConfigChannelZvMeas::dataType() const

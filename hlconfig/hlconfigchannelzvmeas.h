@@ -4,8 +4,6 @@
 
 #include "hlconfig/hlconfigchannelzvacq.h"
 
-class HLConfigChannelZvMeasDataDescr;
-
 namespace XwMeas {
 class ZvMeasConfig;
 }
@@ -25,19 +23,16 @@ public:
     XwMeas::ZvMeasConfig *measConfig() const { return m_meas; }
 
     const HLConfigChannelDirection *direction() const override;
-    HLConfigChannelDataDescr *dataDescr() const override;
     const HLChannelDataType *dataType() const override;
     QString typeId() const override { return typeIdentifier(); }
     // The measurement number as shown.
     QString defaultName() const override;
     bool isEnabled() const override;
 
-private Q_SLOTS:
-    void onConfigChanged();
+protected:
+    HLConfigDeviceChannelDataDescr *createDataDescr() override;
 
 private:
     QPointer<HLConfigChannelZvAcq> m_acqChannel;
     XwMeas::ZvMeasConfig *m_meas;
-    // Made on first use: most channels are never asked.
-    mutable HLConfigChannelZvMeasDataDescr *m_descr = nullptr;
 };

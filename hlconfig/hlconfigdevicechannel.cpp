@@ -2,7 +2,9 @@
 
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicechanneldatadescr.h"
 #include "hlconfig/hlconfigdevicechannelsource.h"
+#include "xwmeas/deviceconfigitem.h"
 
 HLConfigDeviceChannel::HLConfigDeviceChannel(HLConfigDeviceChannelSource *source, int number)
     : HLConfigChannel(source)
@@ -36,8 +38,24 @@ void HLConfigDeviceChannel::setChannelNumber(int num)
     notifyModified();
 }
 
-void HLConfigDeviceChannel::itemChanged(bool enabled)
+HLConfigChannelDataDescr *HLConfigDeviceChannel::dataDescr() const
 {
+    if (!m_descr)
+        m_descr = const_cast<HLConfigDeviceChannel *>(this)->createDataDescr();
+    return m_descr;
+}
+
+void HLConfigDeviceChannel::followItem(XwMeas::DeviceConfigItem *item)
+{
+    m_itemEnabled = readItemEnabled();
+    connect(item, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigDeviceChannel::onItemChanged);
+}
+
+void HLConfigDeviceChannel::onItemChanged()
+{
+    if (m_descr)
+        m_descr->refresh();
+    const bool enabled = readItemEnabled();
     if (enabled != m_itemEnabled) {
         m_itemEnabled = enabled;
         Q_EMIT enableStateChanged(enabledState());
