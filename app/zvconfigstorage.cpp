@@ -83,7 +83,18 @@ void ZvConfigStorage::loadFromFile()
     s.setValue(QLatin1String(lastConfigFileKey), chosen);
 
     XwError err;
-    m_config->loadFromFile(chosen, err);
+    loadFile(chosen, err);
     if (err.isError())
         HLErrorIndication::instance()->showErrorMsg(tr("Cannot load configuration from file"), err);
+}
+
+void ZvConfigStorage::loadFile(const QString &path, XwError &err)
+{
+    // Tried on a scratch document first: a file that fails half-way leaves
+    // the document as it was instead of losing the user's unsaved work.
+    const QByteArray bytes = HLStoredItem::readFile(path, err);
+    HLConfig scratch;
+    scratch.loadFromBytes(bytes, err);
+    if (err.isSuccess())
+        m_config->loadFromBytes(bytes, err);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "xwmeas/xwerror.h"
+
 class HLConfig;
 
 // Connects the configuration document to the user's .zvcfg files and keeps
@@ -22,6 +24,10 @@ public:
     // ".zvcfg" is appended unless the path already ends with it exactly.
     static QString withExtension(const QString &path);
     static QString fileFilter();
+
+    // Loads the document from `path`; on any error the document is left
+    // exactly as it was.
+    void loadFile(const QString &path, XwError &err);
 
 public Q_SLOTS:
     void createNew();

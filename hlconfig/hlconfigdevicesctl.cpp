@@ -272,8 +272,8 @@ void HLConfigDevicesCtl::onDevStateRefChanged()
 void HLConfigDevicesCtl::loadJson(const QJsonObject &obj, XwError &err)
 {
     const QJsonArray devices = obj.value(QLatin1String("Devices")).toArray();
-    for (const QJsonValue &v : devices) {
-        const QJsonObject element = v.toObject();
+    for (qsizetype index = 0; index < devices.size(); ++index) {
+        const QJsonObject element = devices.at(index).toObject();
         const QJsonObject refJson = element.value(QLatin1String("DevRef")).toObject();
         const QString typeName = refJson.value(QLatin1String("DevInfo")).toObject().value(QLatin1String("Type")).toString();
         const HLDevicePlugin *plugin = HLDevicePluginRegistry::findByTypeName(typeName);
@@ -282,13 +282,30 @@ void HLConfigDevicesCtl::loadJson(const QJsonObject &obj, XwError &err)
         XwMeas::DeviceRef *ref = plugin ? plugin->createRef(refJson) : nullptr;
         if (!ref)
             continue;
-        ref->load(refJson);
+        XwError refErr;
+        ref->load(refJson, refErr);
         auto *device = new HLConfigDevice(config(), plugin, ref);
         if (err.isSuccess())
             loadChild(element, *device, QLatin1String("Config"), err);
+        // Loading it anyway would lose what the file says with the next save.
+        if (err.isSuccess() && refErr.isError())
+            err = badReference(*device, index, refErr);
         // After the first failure every later element is discarded too.
         addInternal(device, err);
     }
+}
+
+// The format error, naming the device (its instance text, or its place in
+// the file when it has no id yet, and its name when it has one) and what is
+// wrong with its reference.
+XwError HLConfigDevicesCtl::badReference(const HLConfigDevice &device, qsizetype index, const XwError &refErr)
+{
+    QString name = device.instanceId() > 0 ? device.instanceText() : tr("Device #%1 of the file").arg(index + 1);
+    if (!device.customName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(device.customName());
+    return XwError(HLErrors::InvalidFormat, HLErrors::type(),
+                   QStringList{HLErrors::message(HLErrors::InvalidFormat) + QLatin1Char('.'),
+                               tr("%1: %2").arg(name, refErr.text())});
 }
 
 void HLConfigDevicesCtl::saveJson(QJsonObject &obj) const

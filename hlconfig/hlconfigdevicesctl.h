@@ -70,6 +70,7 @@ protected:
 
 private:
     void checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const;
+    static XwError badReference(const HLConfigDevice &device, qsizetype index, const XwError &refErr);
     void detach(HLConfigDevice *device);
     QList<HLConfigDevice *> siblingsOf(const HLConfigDevice *parent) const;
 

@@ -32,6 +32,10 @@ QString HLErrors::message(int code, const QString &arg)
         return QCoreApplication::translate("HLErrors", "Cannot create file: %1").arg(arg);
     case CannotWriteFile:
         return QCoreApplication::translate("HLErrors", "Cannot write to file: %1").arg(arg);
+    case CannotReadFile:
+        return QCoreApplication::translate("HLErrors", "Cannot read file: %1").arg(arg);
+    case FileTooLarge:
+        return QCoreApplication::translate("HLErrors", "File is too large: %1").arg(arg);
     case DeviceNotFoundAny:
         return QCoreApplication::translate("HLErrors", "Specified device is not found");
     default:

@@ -22,6 +22,8 @@ public:
         CannotOpenFile = -200,
         CannotCreateFile = -201,
         CannotWriteFile = -202,
+        CannotReadFile = -203,
+        FileTooLarge = -204,
         DeviceNotFoundAny = -303,
     };
 

@@ -24,7 +24,9 @@ void HLObjectInstance::registerInstance(XwError &err)
     m_ref.setId(m_tracker->newId(m_ref.objType()));
     XwError regErr;
     m_tracker->registerRef(m_ref, regErr);
-    m_registered = true;
+    // Only an exhausted id range fails here (the new id is 0).
+    m_registered = regErr.isSuccess();
+    err.add(regErr);
 }
 
 void HLObjectInstance::unregisterInstance()
@@ -43,7 +45,7 @@ void HLObjectInstance::loadJson(const QJsonObject &obj, XwError &err)
     if (ref.isObject())
         loadChild(obj, m_ref, QLatin1String("InstanceRef"), err);
     else
-        m_ref.setId(HLObjectInstanceRef::idFromJson(obj.value(QLatin1String("InstanceNameKey"))));
+        m_ref.setId(HLObjectInstanceRef::idFromJson(obj.value(QLatin1String("InstanceNameKey")), err));
 }
 
 void HLObjectInstance::saveJson(QJsonObject &obj) const

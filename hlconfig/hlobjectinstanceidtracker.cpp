@@ -32,7 +32,7 @@ void HLObjectInstanceIDTracker::registerRef(const HLObjectInstanceRef &ref, XwEr
 {
     if (err.isError())
         return;
-    if (ref.id() <= 0) {
+    if (ref.id() <= 0 || ref.id() > HLObjectInstanceRef::MaxId) {
         err = HLErrors::error(HLErrors::InvalidObjectId);
         return;
     }
@@ -48,7 +48,11 @@ void HLObjectInstanceIDTracker::registerRef(const HLObjectInstanceRef &ref, XwEr
 
 qint64 HLObjectInstanceIDTracker::newId(const QString &type)
 {
-    return ++entry(type).lastId;
+    // Never wrap: at the end of the range there is no new id (0).
+    Entry &e = entry(type);
+    if (e.lastId >= HLObjectInstanceRef::MaxId)
+        return 0;
+    return ++e.lastId;
 }
 
 void HLObjectInstanceIDTracker::remove(const HLObjectInstanceRef &ref)
@@ -75,12 +79,11 @@ bool HLObjectInstanceIDTracker::isInUse(const HLObjectInstanceRef &ref) const
 
 void HLObjectInstanceIDTracker::loadJson(const QJsonObject &obj, XwError &err)
 {
-    Q_UNUSED(err);
     const QJsonArray types = obj.value(QLatin1String("Types")).toArray();
     for (const QJsonValue &v : types) {
         const QJsonObject t = v.toObject();
         const QString type = t.value(QLatin1String("Type")).toString();
-        const qint64 last = HLObjectInstanceRef::idFromJson(t.value(QLatin1String("LastID")));
+        const qint64 last = HLObjectInstanceRef::idFromJson(t.value(QLatin1String("LastID")), err);
         if (type.isEmpty() || last <= 0)
             continue;
         Entry &e = entry(type);

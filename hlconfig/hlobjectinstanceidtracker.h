@@ -15,9 +15,9 @@ public:
 
     QString scopeName() const { return m_scope; }
 
-    // −28 for an id ≤ 0, −27 for an id already in use; nothing changes then.
+    // −28 for an id ≤ 0 or above MaxId, −27 for an id already in use; nothing changes then.
     void registerRef(const HLObjectInstanceRef &ref, XwError &err);
-    // The next id of `type`; the caller registers it.
+    // The next id of `type` (0 once the range is used up); the caller registers it.
     qint64 newId(const QString &type);
     void remove(const HLObjectInstanceRef &ref);
     void clear() { m_entries.clear(); }

@@ -1,5 +1,9 @@
 #include "hlconfig/hlobjectinstanceref.h"
 
+#include <QRegularExpression>
+
+#include "hlconfig/hlerrors.h"
+
 HLObjectInstanceRef::HLObjectInstanceRef(const QString &scope, const QString &objType, qint64 id, bool fixedType)
     : m_scope(scope)
     , m_objType(objType)
@@ -8,16 +12,22 @@ HLObjectInstanceRef::HLObjectInstanceRef(const QString &scope, const QString &ob
 {
 }
 
-qint64 HLObjectInstanceRef::idFromJson(const QJsonValue &value)
+qint64 HLObjectInstanceRef::idFromJson(const QJsonValue &value, XwError &err)
 {
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+    const QString text = value.toString();
     bool ok = false;
-    const qint64 id = value.toString().toLongLong(&ok);
-    return ok ? id : 0;
+    const qint64 id = text.toLongLong(&ok);
+    if (ok && id >= 0 && id <= MaxId)
+        return id;
+    // Digits that overflow are as far out of range as a large id.
+    if (ok || number.match(text).hasMatch())
+        err += HLErrors::error(HLErrors::InvalidObjectId);
+    return 0;
 }
 
 void HLObjectInstanceRef::loadJson(const QJsonObject &obj, XwError &err)
 {
-    Q_UNUSED(err);
     if (!m_fixedType) {
         const QString type = obj.value(QLatin1String("ObjType")).toString();
         if (!type.isEmpty())
@@ -26,7 +36,7 @@ void HLObjectInstanceRef::loadJson(const QJsonObject &obj, XwError &err)
         if (!scope.isEmpty())
             m_scope = scope;
     }
-    m_id = idFromJson(obj.value(QLatin1String("InstanceID")));
+    m_id = idFromJson(obj.value(QLatin1String("InstanceID")), err);
 }
 
 void HLObjectInstanceRef::saveJson(QJsonObject &obj) const

@@ -20,8 +20,14 @@ public:
     // "Device" and 3 give "Device3".
     QString instanceText() const { return m_objType + QString::number(m_id); }
 
-    // Ids travel as decimal strings; anything that does not parse is 0.
-    static qint64 idFromJson(const QJsonValue &value);
+    // The largest id: far beyond any document, and exact even where a tool
+    // reads the decimal text as a double.
+    static constexpr qint64 MaxId = (qint64(1) << 53) - 1;
+
+    // Ids travel as decimal strings; text that is no number is 0 (none). A
+    // number outside 0..MaxId is the bad-id error (0 is returned): taking it
+    // would make the next new id overflow.
+    static qint64 idFromJson(const QJsonValue &value, XwError &err);
     static QString idToJson(qint64 id) { return QString::number(id); }
 
     bool operator==(const HLObjectInstanceRef &o) const

@@ -1,12 +1,11 @@
 #include "hlconfig/hlstoreditem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 #include "hlconfig/hlerrors.h"
+#include "hlconfig/hlfile.h"
 
 HLStoredItem::~HLStoredItem() = default;
 
@@ -81,30 +80,40 @@ void HLStoredItem::saveToFile(const QString &path, XwError &err) const
     if (err.isError())
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // Written beside the target and renamed over it only when complete, so a
-    // full disk or a crash never destroys the previous file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    switch (HLFile::save(path, saveToBytes())) {
+    case HLFile::Result::Done:
+        return;
+    case HLFile::Result::CannotCreate:
         err = HLErrors::error(HLErrors::CannotCreateFile, path);
         return;
-    }
-    const QByteArray bytes = saveToBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    default:
         err = HLErrors::error(HLErrors::CannotWriteFile, path);
+        return;
     }
 }
 
 void HLStoredItem::loadFromFile(const QString &path, XwError &err)
 {
-    if (err.isError())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err = HLErrors::error(HLErrors::CannotOpenFile, path);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = readFile(path, err);
     loadFromBytes(bytes, err);
+}
+
+QByteArray HLStoredItem::readFile(const QString &path, XwError &err)
+{
+    if (err.isError())
+        return {};
+    QByteArray bytes;
+    switch (HLFile::read(path, HLFile::MaxInputSize, bytes)) {
+    case HLFile::Result::Done:
+        return bytes;
+    case HLFile::Result::TooLarge:
+        err = HLErrors::error(HLErrors::FileTooLarge, path);
+        return {};
+    case HLFile::Result::CannotRead:
+        err = HLErrors::error(HLErrors::CannotReadFile, path);
+        return {};
+    default:
+        err = HLErrors::error(HLErrors::CannotOpenFile, path);
+        return {};
+    }
 }

@@ -15,9 +15,14 @@ public:
     // A non-empty key puts the item's JSON under that key of the root object.
     virtual QString storeKey() const { return QString(); }
 
-    // The previous file stays intact until every byte of the new one is written.
+    // A regular file stays intact until every byte of the new one is written;
+    // devices and FIFOs are written straight. Loading reads at most
+    // HLFile::MaxInputSize bytes.
     virtual void saveToFile(const QString &path, XwError &err) const;
     virtual void loadFromFile(const QString &path, XwError &err);
+
+    // The bytes of a file as loadFromFile() reads them, with its errors.
+    static QByteArray readFile(const QString &path, XwError &err);
 
     QByteArray saveToBytes() const;
     void loadFromBytes(const QByteArray &bytes, XwError &err);

@@ -123,8 +123,9 @@ void DeviceRef::save(QJsonObject &json) const
         json.insert(QStringLiteral("Parent"), m_parent->toJson());
 }
 
-void DeviceRef::load(const QJsonObject &json)
+void DeviceRef::load(const QJsonObject &json, XwError &err)
 {
+    Q_UNUSED(err);
     if (const DeviceInterface *iface = DeviceInterfaces::byId(XwJson::toString(json, QStringLiteral("DevIface"))))
         m_iface = iface;
     if (const DeviceRefMethod *method = DeviceRefMethods::byId(XwJson::toString(json, QStringLiteral("RefMethod"))))

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "xwmeas/xwerror.h"
+
 namespace XwMeas {
 
 class Device;
@@ -36,7 +38,9 @@ public:
     virtual bool resolvedByAnnouncement() const { return true; }
     virtual QString refType() const { return QStringLiteral("default"); }
     virtual void save(QJsonObject &json) const;
-    virtual void load(const QJsonObject &json);
+    // A value that can never be right (an address that does not parse) is
+    // the error; the reference then keeps what it had.
+    virtual void load(const QJsonObject &json, XwError &err);
     virtual QString displayText() const;
     virtual QString key() const;
     virtual bool isValid() const { return true; }

@@ -2,7 +2,9 @@
 
 #include "modlink/deviceinterfaces.h"
 #include "modlink/devicerefmethods.h"
+#include "modlink/zverrors.h"
 #include "modlink/zvmodule.h"
+#include "xwmeas/xwipv4.h"
 #include "xwmeas/xwjson.h"
 #include "xwmeas/zvmoduleinfo.h"
 #include "xwmeas/zvmoduletypes.h"
@@ -53,12 +55,23 @@ void ZvDeviceRefIpAddr::save(QJsonObject &json) const
                                                   {QStringLiteral("ConTout"), qint64(m_conTimeout)}});
 }
 
-void ZvDeviceRefIpAddr::load(const QJsonObject &json)
+void ZvDeviceRefIpAddr::load(const QJsonObject &json, XwError &err)
 {
-    DeviceRef::load(json);
+    DeviceRef::load(json, err);
     ZvModule::restoreModuleType(*info(), json);
     const QJsonObject ip = json.value(QStringLiteral("IP")).toObject();
-    m_address = QHostAddress(XwJson::toString(ip, QStringLiteral("IPv4Addr")));
+    // An address that does not parse would load as none and be lost with
+    // the next save; an empty one is a reference not yet pointed anywhere.
+    const QString text = XwJson::toString(ip, QStringLiteral("IPv4Addr"));
+    quint32 address = 0;
+    if (text.isEmpty()) {
+        m_address = QHostAddress();
+    } else if (XwIPv4::parse(text, address) && XwIPv4::isModuleAddress(address)) {
+        m_address = QHostAddress(address);
+    } else {
+        err += XwError(ZvErrors::InvalidConnectionParams, ZvErrors::protocolType(),
+                       tr("\"%1\" is no module's IPv4 address.").arg(text));
+    }
     m_conTimeout = quint32(qMax(0, XwJson::toInt(ip, QStringLiteral("ConTout"), int(defaultConnectionTimeout()))));
 }
 

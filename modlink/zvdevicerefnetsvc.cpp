@@ -58,9 +58,9 @@ void ZvDeviceRefNetSvc::save(QJsonObject &json) const
                                                       {QStringLiteral("ConTout"), qint64(m_conTimeout)}});
 }
 
-void ZvDeviceRefNetSvc::load(const QJsonObject &json)
+void ZvDeviceRefNetSvc::load(const QJsonObject &json, XwError &err)
 {
-    DeviceRef::load(json);
+    DeviceRef::load(json, err);
     ZvModule::restoreModuleType(*info(), json);
     const QJsonObject svc = json.value(QStringLiteral("NetSvc")).toObject();
     m_instanceName = XwJson::toString(svc, QStringLiteral("InstanceName"));

@@ -28,7 +28,7 @@ public:
     bool resolvedByAnnouncement() const override { return true; }
     QString refType() const override { return QStringLiteral("zv_netsvc"); }
     void save(QJsonObject &json) const override;
-    void load(const QJsonObject &json) override;
+    void load(const QJsonObject &json, XwError &err) override;
     QString displayText() const override;
     QString key() const override;
 

@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 
 #include "uikit/hlhostaddresschecker.h"
+#include "xwmeas/xwipv4.h"
 
 HLIPv4AddrEdit::HLIPv4AddrEdit(QWidget *parent)
     : HLValidityIndicationLineEdit(parent)
@@ -18,19 +19,8 @@ HLIPv4AddrEdit::~HLIPv4AddrEdit() = default;
 
 QHostAddress HLIPv4AddrEdit::parse(const QString &text)
 {
-    // QHostAddress would read "010" as octal; the edit means decimal.
-    const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return QHostAddress();
     quint32 value = 0;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const uint octet = part.toUInt(&ok, 10);
-        if (!ok || part.isEmpty() || part.size() > 3 || octet > 255)
-            return QHostAddress();
-        value = (value << 8) | octet;
-    }
-    return QHostAddress(value);
+    return XwMeas::XwIPv4::parse(text, value) ? QHostAddress(value) : QHostAddress();
 }
 
 QHostAddress HLIPv4AddrEdit::address() const

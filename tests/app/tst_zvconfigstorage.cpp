@@ -103,6 +103,65 @@ private Q_SLOTS:
         QCOMPARE(storage.config()->devicesCtl()->devices().at(1)->instanceText(), QStringLiteral("Device3"));
     }
 
+    // A file that fails to load, wherever it fails, leaves the open
+    // document exactly as it was: no unsaved work is lost to a bad file.
+    void failedLoadLeavesDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: an endless device
+        QTest::addColumn<int>("code");
+        QJsonObject badRef = ipRef("10.0.0.9").toJson();
+        badRef.insert("IP", QJsonObject{{"IPv4Addr", "999.1.1.1"}});
+        QTest::newRow("endless input") << QByteArray() << -204;
+        QTest::newRow("not json") << QByteArray("{\"Version\":") << -12;
+        QTest::newRow("second device's id taken")
+            << documentBytes({deviceElement(ipRef("10.0.0.7"), idConfig("1")), deviceElement(ipRef("10.0.0.8"), idConfig("1"))})
+            << -27;
+        QTest::newRow("second device's address bad")
+            << documentBytes({deviceElement(ipRef("10.0.0.7"), idConfig("1")), deviceElement(badRef, idConfig("2"))}) << -12;
+        QTest::newRow("id beyond range")
+            << documentBytes({deviceElement(ipRef("10.0.0.7"), idConfig("9223372036854775807"))}) << -28;
+    }
+
+    void failedLoadLeavesDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        QString path = QStringLiteral("/dev/zero");
+        if (!bytes.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("bad.zvcfg")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            path = file.fileName();
+        }
+        ZvConfigStorage storage;
+        XwError err;
+        storage.config()->devicesCtl()->addDevice(ipRef("10.0.0.1"), err);
+        storage.config()->devicesCtl()->devices().at(0)->setCustomName(QStringLiteral("unsaved"));
+        const QByteArray before = storage.config()->saveToBytes();
+        storage.loadFile(path, err);
+        QCOMPARE(err.code(), code);
+        QCOMPARE(storage.config()->saveToBytes(), before);
+    }
+
+    void loadFileReplacesDocument()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = documentBytes({deviceElement(ipRef("10.0.0.7"), idConfig("3"))});
+        QFile file(dir.filePath(QStringLiteral("good.zvcfg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ZvConfigStorage storage;
+        XwError err;
+        storage.config()->devicesCtl()->addDevice(ipRef("10.0.0.1"), err);
+        storage.loadFile(file.fileName(), err);
+        QVERIFY(err.isSuccess());
+        const QList<HLConfigDevice *> devices = storage.config()->devicesCtl()->devices();
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(devices.at(0)->instanceText(), QStringLiteral("Device3"));
+    }
+
     void fileErrors()
     {
         QTemporaryDir dir;

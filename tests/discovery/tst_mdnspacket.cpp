@@ -142,7 +142,7 @@ void TestMdnsPacket::malformed_data()
     QTest::newRow("target past rdata") << header(0, 1) + ptrHead + u16(2) + QByteArray("\x01" "a\x00", 3);
     QTest::newRow("TXT string past record") << header(0, 1) + recordHead(TXT, 3) + QByteArray("\x05" "ab", 3);
     QTest::newRow("SRV without target") << header(0, 1) + recordHead(SRV, 6) + QByteArray(6, '\0');
-    QTest::newRow("second record cut") << header(0, 2) + recordHead(A, 4) + u32(1) + QByteArray("\x01m\x05loc", 8);
+    QTest::newRow("second record cut") << header(0, 2) + recordHead(A, 4) + u32(1) + QByteArray("\x01m\x05loc", 6);
 }
 
 void TestMdnsPacket::malformed()

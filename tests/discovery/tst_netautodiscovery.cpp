@@ -145,7 +145,7 @@ void TestNetAutodiscovery::findsModulesOfBothFamilies()
     QVERIFY(r && o);
     QCOMPARE(r->serviceType(), RovasNetAutodiscoveryServiceType::instance());
     QCOMPARE(o->serviceType(), Orka4NetAutodiscoveryServiceType::instance());
-    QTRY_COMPARE_WITH_TIMEOUT(r->infoCopy()->hostAddress(), QHostAddress("127.0.0.11"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(std::unique_ptr<NetAutodiscoveryRecordInfo>(r->infoCopy())->hostAddress(), QHostAddress("127.0.0.11"), 15000);
     std::unique_ptr<NetAutodiscoveryRecordInfo> copy(o->infoCopy());
     auto *info = dynamic_cast<Orka4NetAutodiscoveryRecordInfo *>(copy.get());
     QVERIFY(info);

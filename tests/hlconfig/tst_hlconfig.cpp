@@ -28,6 +28,16 @@ class tst_HLConfig : public QObject
         return out;
     }
 
+    // An address reference as a file may hold it, with any address text.
+    static QJsonObject withAddress(const QString &text)
+    {
+        QJsonObject ref = ipRef("10.0.0.9").toJson();
+        QJsonObject ip = ref.value("IP").toObject();
+        ip.insert("IPv4Addr", text);
+        ref.insert("IP", ip);
+        return ref;
+    }
+
 private Q_SLOTS:
     void emptyDocumentJson()
     {
@@ -94,6 +104,24 @@ private Q_SLOTS:
             << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")),
                           deviceElement(QJsonObject{{"RefType", "usb_serial"}}, idConfig("2")), deviceElement(ipRef("10.0.0.3"), idConfig("3"))}
             << 0 << QStringList{"Device1", "Device3"};
+        QTest::newRow("id beyond the id range")
+            << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")), deviceElement(ipRef("10.0.0.2"), idConfig("9007199254740992")),
+                          deviceElement(ipRef("10.0.0.3"), idConfig("3"))}
+            << -28 << QStringList{"Device1"};
+        QTest::newRow("id at the 64-bit limit")
+            << QJsonArray{deviceElement(ipRef("10.0.0.2"), idConfig("9223372036854775807"))} << -28 << QStringList();
+        QTest::newRow("id digits overflowing 64 bits")
+            << QJsonArray{deviceElement(ipRef("10.0.0.2"), idConfig("99999999999999999999"))} << -28 << QStringList();
+        QTest::newRow("negative id") << QJsonArray{deviceElement(ipRef("10.0.0.2"), idConfig("-3"))} << -28 << QStringList();
+        QTest::newRow("older key beyond the range")
+            << QJsonArray{deviceElement(netRef("rack/2"), QJsonObject{{"InstanceNameKey", "9223372036854775807"}})}
+            << -28 << QStringList();
+        QTest::newRow("address that does not parse")
+            << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")), deviceElement(withAddress("999.1.1.1"), idConfig("4")),
+                          deviceElement(ipRef("10.0.0.3"), idConfig("3"))}
+            << -12 << QStringList{"Device1"};
+        QTest::newRow("three-octet address")
+            << QJsonArray{deviceElement(withAddress("10.0.1"), idConfig("4"))} << -12 << QStringList();
         QTest::newRow("type no plugin serves skipped")
             << QJsonArray{deviceElement(ipRef("10.0.0.1"), idConfig("1")),
                           deviceElement(ipRef("10.0.0.2", XwMeas::ZvModuleTypes::unknown()), idConfig("2")),
@@ -113,6 +141,54 @@ private Q_SLOTS:
         if (code)
             QCOMPARE(err.type(), QStringLiteral("HL"));
         QCOMPARE(instanceTexts(doc), loaded);
+    }
+
+    // The error names the device and the address, so the user can find it.
+    void badAddressNamesDevice()
+    {
+        HLConfig doc;
+        XwError err;
+        QJsonObject config = idConfig("4");
+        config.insert("CustomName", "Pump 7");
+        doc.loadFromBytes(documentBytes({deviceElement(withAddress("999.1.1.1"), config)}), err);
+        QCOMPARE(err.code(), -12);
+        QVERIFY2(err.text().contains("Device4 \"Pump 7\"") && err.text().contains("999.1.1.1"), qPrintable(err.text()));
+        err.clear();
+        doc.loadFromBytes(documentBytes({deviceElement(withAddress("1.2.3"), QJsonObject())}), err);
+        QVERIFY2(err.text().contains("#1") && err.text().contains("1.2.3"), qPrintable(err.text()));
+    }
+
+    // Ids end at the top of their range instead of wrapping to negative ones.
+    void newIdsNeverWrap()
+    {
+        HLConfig doc;
+        XwError err;
+        doc.loadFromBytes(documentBytes({deviceElement(ipRef("10.0.0.1"), idConfig("9007199254740991"))}), err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = doc.saveToBytes();
+        doc.devicesCtl()->addDevice(ipRef("10.0.0.2"), err);
+        QCOMPARE(err.code(), -28);
+        QCOMPARE(doc.saveToBytes(), before);
+    }
+
+    void lastIdBeyondRangeRefused_data()
+    {
+        QTest::addColumn<QString>("lastId");
+        QTest::newRow("64-bit limit") << "9223372036854775807";
+        QTest::newRow("beyond the range") << "9007199254740992";
+        QTest::newRow("overflowing digits") << "18446744073709551616";
+    }
+
+    void lastIdBeyondRangeRefused()
+    {
+        QFETCH(QString, lastId);
+        QJsonObject root = QJsonDocument::fromJson(documentBytes({deviceElement(ipRef("10.0.0.1"), idConfig("1"))})).object();
+        root["ObjectsIDRegister"] = QJsonObject{{"Types", QJsonArray{QJsonObject{{"Type", "Device"}, {"LastID", lastId}}}}};
+        HLConfig doc;
+        XwError err;
+        doc.loadFromBytes(QJsonDocument(root).toJson(), err);
+        QCOMPARE(err.code(), -28);
+        QVERIFY(doc.devicesCtl()->allDevices().isEmpty());
     }
 
     void refusedInputLeavesDocument_data()

@@ -3,6 +3,7 @@
 
 #include "modlink/deviceinterfaces.h"
 #include "modlink/devicerefmethods.h"
+#include "modlink/zverrors.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "modlink/zvdevicerefnetsvc.h"
 #include "xwmeas/zvmoduleinfo.h"
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void jsonDefaults();
     void roundTrip();
     void unknownIdsKeepCurrent();
+    void addressIsStrict_data();
+    void addressIsStrict();
     void sameRefIpIgnoresInfo();
     void keysAndTexts();
 };
@@ -44,13 +47,16 @@ void TestDeviceRef::jsonDefaults()
                            {"NetSvc", QJsonObject{{"InstanceName", "Pump 1"}}}};
     if (refType == "zv_ipaddr") {
         ZvDeviceRefIpAddr ref(QHostAddress("1.2.3.4"), 777);
-        ref.load(json);
+        XwError err;
+        ref.load(json, err);
+        QVERIFY(err.isSuccess());
         QCOMPARE(ref.address(), QHostAddress("10.0.0.5"));
         QCOMPARE(int(ref.conTimeout()), timeout);
         QCOMPARE(ref.flags(), 0);
     } else {
         ZvDeviceRefNetSvc ref(QStringLiteral("x"), 777);
-        ref.load(json);
+        XwError err;
+        ref.load(json, err);
         QCOMPARE(ref.instanceName(), QStringLiteral("Pump 1"));
         QCOMPARE(int(ref.conTimeout()), timeout);
     }
@@ -67,7 +73,9 @@ void TestDeviceRef::roundTrip()
     QVERIFY(!json.contains("Parent"));
 
     ZvDeviceRefNetSvc loaded;
-    loaded.load(json);
+    XwError err;
+    loaded.load(json, err);
+    QVERIFY(err.isSuccess());
     QCOMPARE(loaded.instanceName(), QStringLiteral("Press/2"));
     QCOMPARE(loaded.conTimeout(), 4500u);
     QCOMPARE(loaded.serial(), QStringLiteral("SN9"));
@@ -79,14 +87,54 @@ void TestDeviceRef::roundTrip()
 void TestDeviceRef::unknownIdsKeepCurrent()
 {
     ZvDeviceRefIpAddr ref(QHostAddress("10.0.0.1"));
-    ref.load(QJsonObject{{"DevIface", "bogus"}, {"RefMethod", 5}, {"Flags", "x"}});
+    XwError err;
+    ref.load(QJsonObject{{"DevIface", "bogus"}, {"RefMethod", 5}, {"Flags", "x"}}, err);
     QCOMPARE(ref.iface(), DeviceInterfaces::ethernet());
     QCOMPARE(ref.method(), DeviceRefMethods::ipAddr());
     QCOMPARE(ref.flags(), 0);
-    ref.load(QJsonObject{{"DevIface", "usb"}, {"RefMethod", "ref_method_serial"}, {"Flags", 3}});
+    ref.load(QJsonObject{{"DevIface", "usb"}, {"RefMethod", "ref_method_serial"}, {"Flags", 3}}, err);
     QCOMPARE(ref.iface(), DeviceInterfaces::usb());
     QCOMPARE(ref.method(), DeviceRefMethods::serialNumber());
     QCOMPARE(ref.flags(), 3);
+    QVERIFY(err.isSuccess());
+}
+
+// Only four decimal octets naming a possible module load; anything else is
+// an error (loading it as "no address" would lose it with the next save).
+void TestDeviceRef::addressIsStrict_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address"); // empty: refused
+    QTest::newRow("plain") << "10.0.0.5" << "10.0.0.5";
+    QTest::newRow("leading zeros are decimal") << "010.000.000.001" << "10.0.0.1";
+    QTest::newRow("none yet") << "" << "";
+    QTest::newRow("octet too large") << "999.1.1.1" << "";
+    QTest::newRow("three octets") << "1.2.3" << "";
+    QTest::newRow("hex") << "0x0a.0.0.1" << "";
+    QTest::newRow("blank around") << " 10.0.0.1" << "";
+    QTest::newRow("ipv6") << "::1" << "";
+    QTest::newRow("any address") << "0.0.0.0" << "";
+    QTest::newRow("broadcast") << "255.255.255.255" << "";
+    QTest::newRow("multicast") << "224.0.0.251" << "";
+}
+
+void TestDeviceRef::addressIsStrict()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    ZvDeviceRefIpAddr ref(QHostAddress("1.2.3.4"), 777);
+    XwError err;
+    ref.load(QJsonObject{{"RefType", "zv_ipaddr"}, {"IP", QJsonObject{{"IPv4Addr", text}}}}, err);
+    if (text.isEmpty()) {
+        QVERIFY(err.isSuccess());
+        QVERIFY(ref.address().isNull());
+    } else if (address.isEmpty()) {
+        QCOMPARE(err.code(), int(ZvErrors::InvalidConnectionParams));
+        QVERIFY2(err.text().contains(text), qPrintable(err.text()));
+    } else {
+        QVERIFY(err.isSuccess());
+        QCOMPARE(ref.address(), QHostAddress(address));
+    }
 }
 
 void TestDeviceRef::sameRefIpIgnoresInfo()

@@ -78,8 +78,11 @@ void TestZvModule::connectParameters()
     QCOMPARE(named.connectPort(), quint16(1234));
     // A reference from a file without "ConTout" has no timeout: the default applies.
     ZvDeviceRefNetSvc untimed;
+    XwError loadErr;
     untimed.load(QJsonObject{{QStringLiteral("RefType"), QStringLiteral("zv_netsvc")},
-                             {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), QStringLiteral("Fan 7")}}}});
+                             {QStringLiteral("NetSvc"), QJsonObject{{QStringLiteral("InstanceName"), QStringLiteral("Fan 7")}}}},
+                 loadErr);
+    QVERIFY(loadErr.isSuccess());
     QCOMPARE(untimed.conTimeout(), 0u);
     QCOMPARE(ZvModule(rec, untimed).connectTimeout(), 3000u);
     ZvModule byAddress(ZvDeviceRefIpAddr(QHostAddress(QStringLiteral("10.0.0.3")), 1500));

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include "zvctlrunner.h"
 
 class tst_ZvctlDoc : public QObject
@@ -32,8 +34,11 @@ class tst_ZvctlDoc : public QObject
                                        {"Enabled", true}}}};
     }
 
-    static QByteArray document(const QJsonArray &devices, int lastId)
+    // `lastId` -1 stands for the largest 64-bit id.
+    static QByteArray document(const QJsonArray &devices, qint64 lastId)
     {
+        if (lastId < 0)
+            lastId = std::numeric_limits<qint64>::max();
         return QJsonDocument(QJsonObject{{"Version", 2},
                                          {"ObjectsIDRegister", QJsonObject{{"Types", QJsonArray{QJsonObject{{"Type", "Device"}, {"LastID", QString::number(lastId)}}}}}},
                                          {"ConfigDevicesCtl", QJsonObject{{"Devices", devices}}}})
@@ -68,6 +73,14 @@ private Q_SLOTS:
         QTest::newRow("newer version") << QByteArray(R"({"Version":3})") << QByteArray("error: HL -12: Invalid configuration format\n");
         QTest::newRow("duplicate id") << document({element("10.0.0.1", "1"), element("10.0.0.2", "1")}, 1)
                                       << QByteArray("error: HL -27: Specified object is already present in configuration\n");
+        QTest::newRow("id at the 64-bit limit") << document({element("10.0.0.1", "9223372036854775807")}, 1)
+                                                << QByteArray("error: HL -28: Invalid configuration object identificator\n");
+        QTest::newRow("last id at the 64-bit limit") << document({element("10.0.0.1", "1")}, -1)
+                                                     << QByteArray("error: HL -28: Invalid configuration object identificator\n");
+        QTest::newRow("address that does not parse")
+            << document({element("10.0.0.1", "1"), element("999.1.1.1", "2")}, 2)
+            << QByteArray("error: HL -12: Invalid configuration format. Device2: \"999.1.1.1\" is no module's "
+                          "IPv4 address.\n");
     }
 
     void showRefusesBadFiles()
@@ -78,6 +91,28 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, line);
         QVERIFY(run.out.isEmpty());
+    }
+
+    // Reading stops at 64 MiB, whatever the file claims or never ends.
+    void showRefusesHugeInput_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless device") << "/dev/zero";
+        QTest::newRow("sparse file over the limit") << "SPARSE";
+    }
+
+    void showRefusesHugeInput()
+    {
+        QFETCH(QString, path);
+        if (path == QLatin1String("SPARSE")) {
+            QFile f(m_dir.filePath("huge.zvcfg"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize((qint64(64) << 20) + 1));
+            path = f.fileName();
+        }
+        const ZvctlRun run = runZvctl({"doc-show", path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QStringLiteral("error: HL -204: File is too large: %1\n").arg(path).toUtf8());
     }
 
     void resave()

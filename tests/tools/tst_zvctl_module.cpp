@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "tests/modlink/zvsimprocess.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void resetAndBootMode();
     void ifaceGetAndSet();
     void ifaceShortAnswerWritesNothing();
+    void ifaceSetChecksAddresses_data();
+    void ifaceSetChecksAddresses();
     void failures_data();
     void failures();
     void usageErrors_data();
@@ -94,10 +97,10 @@ void TestZvctlModule::ifaceGetAndSet()
                          {"gateway", ""},           {"autoIp", false},          {"tcpPort", m_sim.port()}};
     QCOMPARE(json(run), expected);
 
-    run = runZvctl({"iface-set", target(), "--name", "pump-2", "--gateway", "10.0.0.1", "--auto-ip", "on"});
+    run = runZvctl({"iface-set", target(), "--name", "pump-2", "--gateway", "127.0.0.254", "--auto-ip", "on"});
     QCOMPARE(run.exitCode, 0);
     expected["instanceName"] = "pump-2";
-    expected["gateway"] = "10.0.0.1";
+    expected["gateway"] = "127.0.0.254";
     expected["autoIp"] = true;
     QCOMPARE(json(run), expected);
     QCOMPARE(json(runZvctl({"iface-get", target()})), expected);
@@ -120,6 +123,50 @@ void TestZvctlModule::ifaceShortAnswerWritesNothing()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QByteArray("error: zv_proto -9: Insufficient command response data size\n"));
     QCOMPARE(ZvSimProcess::count(m_sim.takeTrace(), "cmd=0x1041"), 0);
+}
+
+// Addresses are four decimal octets; settings that leave the module
+// unreachable are refused before anything is written.
+void TestZvctlModule::ifaceSetChecksAddresses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("ipAddress");
+    QTest::addColumn<QString>("gateway");
+    QTest::newRow("leading zeros are decimal") << QStringList{"--ip", "010.001.002.003"} << 0 << "10.1.2.3" << "";
+    QTest::newRow("three octets") << QStringList{"--ip", "1.2.3"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("hex octet") << QStringList{"--ip", "0x7f.0.0.1"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("any address") << QStringList{"--ip", "0.0.0.0"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("broadcast") << QStringList{"--ip", "255.255.255.255"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("multicast") << QStringList{"--ip", "224.0.0.251"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("subnet broadcast") << QStringList{"--ip", "127.0.0.255"} << 1 << "127.0.0.1" << "";
+    QTest::newRow("holey mask") << QStringList{"--mask", "255.0.255.0"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("zero mask") << QStringList{"--mask", "0.0.0.0"} << 2 << "127.0.0.1" << "";
+    QTest::newRow("gateway elsewhere") << QStringList{"--gateway", "10.0.0.1"} << 1 << "127.0.0.1" << "";
+    QTest::newRow("gateway with new ip")
+        << QStringList{"--ip", "10.0.0.5", "--mask", "255.255.0.0", "--gateway", "10.0.200.1"} << 0 << "10.0.0.5"
+        << "10.0.200.1";
+    QTest::newRow("ip leaving its gateway")
+        << QStringList{"--ip", "10.0.0.5", "--gateway", "127.0.0.254"} << 1 << "127.0.0.1" << "";
+}
+
+void TestZvctlModule::ifaceSetChecksAddresses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, ipAddress);
+    QFETCH(QString, gateway);
+    QTemporaryDir state;
+    QVERIFY(m_sim.start({"127.0.0.1:0,serial=ADDR"}, {"--state-dir", state.path()}));
+    const ZvctlRun run = runZvctl(QStringList{"iface-set", target()} + args);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY(!run.err.isEmpty());
+        QCOMPARE(ZvSimProcess::count(m_sim.takeTrace(), "cmd=0x1041"), 0); // nothing written
+    }
+    const QJsonObject now = json(runZvctl({"iface-get", target()}));
+    QCOMPARE(now.value("ipAddress").toString(), ipAddress);
+    QCOMPARE(now.value("gateway").toString(), gateway);
 }
 
 void TestZvctlModule::failures_data()
@@ -168,6 +215,11 @@ void TestZvctlModule::usageErrors_data()
     QTest::newRow("port too big") << QStringList{"info", "127.0.0.1:65536"};
     QTest::newRow("empty port") << QStringList{"info", "127.0.0.1:"};
     QTest::newRow("option-like host") << QStringList{"info", "-x:502"};
+    QTest::newRow("three-octet target") << QStringList{"info", "127.1:502"};
+    QTest::newRow("octal target") << QStringList{"info", "0177.0.0.1"};
+    QTest::newRow("hex target") << QStringList{"info", "0x7f000001"};
+    QTest::newRow("any-address target") << QStringList{"info", "0.0.0.0"};
+    QTest::newRow("multicast target") << QStringList{"status", "239.1.1.1"};
     QTest::newRow("bad timeout") << QStringList{"info", "127.0.0.1", "--timeout", "soon"};
     QTest::newRow("zero timeout") << QStringList{"info", "127.0.0.1", "--timeout", "0"};
     QTest::newRow("bad ip") << QStringList{"iface-set", "127.0.0.1", "--ip", "300.1.1.1"};

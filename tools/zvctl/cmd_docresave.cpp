@@ -1,5 +1,6 @@
 // zvctl doc-resave IN -o OUT: load a configuration file and save it again.
 // A load that reports an error writes nothing, so no device is dropped.
+// OUT "-" writes the document to stdout (and no summary).
 #include <QCommandLineParser>
 #include <QJsonObject>
 
@@ -22,7 +23,7 @@ public:
     {
         QCommandLineParser parser;
         const QCommandLineOption outOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                           QStringLiteral("File to write"), QStringLiteral("OUT"));
+                                           QStringLiteral("File to write, - for stdout"), QStringLiteral("OUT"));
         parser.addOption(outOption);
         parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file"));
         if (!parser.parse(arguments))
@@ -32,10 +33,17 @@ public:
 
         HLConfig doc;
         XwError err;
+        const QString output = parser.value(outOption);
         doc.loadFromFile(parser.positionalArguments().constFirst(), err);
-        doc.saveToFile(parser.value(outOption), err);
+        if (output != QLatin1String("-"))
+            doc.saveToFile(output, err);
+        else if (err.isSuccess())
+            writeStdout(doc.saveToBytes(), err);
         if (err.isError())
             return fail(err);
+        // The document went to stdout: nothing else may go there.
+        if (output == QLatin1String("-"))
+            return Success;
         return printJson(QJsonObject{{QStringLiteral("written"), parser.value(outOption)},
                                      {QStringLiteral("devices"), int(doc.devicesCtl()->allDevices().size())}});
     }

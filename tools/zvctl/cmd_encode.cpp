@@ -36,9 +36,12 @@ public:
         if (config)
             encodeConfigImage(*config, image, err);
         if (!args.output.isEmpty())
-            ZvctlConfigFile::writeFile(args.output, image, err);
+            writeOutput(args.output, image, err);
         if (err.isError())
             return fail(err);
+        // The image went to stdout: nothing else may go there.
+        if (args.output == QLatin1String("-"))
+            return Success;
         QJsonObject answer = ZvctlConfigFile::imageSummary(image);
         if (args.output.isEmpty())
             answer.insert(QStringLiteral("image"), QString::fromLatin1(image.toHex()));

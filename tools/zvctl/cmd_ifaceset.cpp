@@ -4,6 +4,9 @@
 #include "modlink/zvmoduleifacesettings.h"
 #include "tools/zvctl/zvctlcommand.h"
 #include "tools/zvctl/zvctltarget.h"
+#include "xwmeas/xwipv4.h"
+
+using XwMeas::XwIPv4;
 
 namespace {
 
@@ -37,13 +40,17 @@ public:
             return code;
 
         // Check every value before touching the module.
-        QHostAddress ipValue, maskValue, gatewayValue;
-        if (parser.isSet(ip) && !ipv4(parser.value(ip), ipValue))
-            return usageError(QStringLiteral("--ip needs an IPv4 address"));
-        if (parser.isSet(mask) && !ipv4(parser.value(mask), maskValue))
-            return usageError(QStringLiteral("--mask needs an IPv4 mask"));
-        if (parser.isSet(gateway) && !parser.value(gateway).isEmpty() && !ipv4(parser.value(gateway), gatewayValue))
-            return usageError(QStringLiteral("--gateway needs an IPv4 address or \"\""));
+        quint32 ipValue = 0, maskValue = 0, gatewayValue = 0;
+        if (parser.isSet(ip)
+            && (!XwIPv4::parse(parser.value(ip), ipValue) || !XwIPv4::isModuleAddress(ipValue)))
+            return usageError(QStringLiteral("--ip needs a module's IPv4 address (four decimal octets; not "
+                                             "0.0.0.0, broadcast or multicast)"));
+        if (parser.isSet(mask) && (!XwIPv4::parse(parser.value(mask), maskValue) || !XwIPv4::isMask(maskValue)))
+            return usageError(QStringLiteral("--mask needs an IPv4 network mask (four decimal octets, "
+                                             "contiguous ones)"));
+        if (parser.isSet(gateway) && !parser.value(gateway).isEmpty()
+            && (!XwIPv4::parse(parser.value(gateway), gatewayValue) || !XwIPv4::isModuleAddress(gatewayValue)))
+            return usageError(QStringLiteral("--gateway needs an IPv4 address (four decimal octets) or \"\""));
         const QString autoText = parser.value(autoIp);
         if (parser.isSet(autoIp) && autoText != QLatin1String("on") && autoText != QLatin1String("off"))
             return usageError(QStringLiteral("--auto-ip needs on or off"));
@@ -71,25 +78,28 @@ public:
         if (parser.isSet(name))
             settings.instName = QString::fromUtf8(ZvModuleIfaceSettings::nameField(parser.value(name)));
         if (parser.isSet(ip))
-            settings.ipAddr = ipValue;
+            settings.ipAddr = QHostAddress(ipValue);
         if (parser.isSet(mask))
-            settings.ipMask = maskValue;
+            settings.ipMask = QHostAddress(maskValue);
         if (parser.isSet(gateway))
-            settings.ipGate = gatewayValue;
+            settings.ipGate = gatewayValue ? QHostAddress(gatewayValue) : QHostAddress();
         if (parser.isSet(autoIp))
             settings.autoIpEn = autoText == QLatin1String("on");
         if (parser.isSet(tcpPort))
             settings.tcpPort = quint16(portValue);
+        // The new values together with the module's others must still make
+        // a reachable module.
+        if (parser.isSet(ip) || parser.isSet(mask) || parser.isSet(gateway)) {
+            const QString problem = XwIPv4::checkSettings(settings.ipAddr.toIPv4Address(),
+                                                          settings.ipMask.toIPv4Address(),
+                                                          settings.ipGate.toIPv4Address());
+            if (!problem.isEmpty())
+                return fail(XwError(-1, QStringLiteral("zvctl"), problem));
+        }
         link->writeIfaceSettings(settings, err);
         if (err.isError())
             return fail(err);
         return printJson(ZvctlTarget::ifaceJson(settings));
-    }
-
-private:
-    static bool ipv4(const QString &text, QHostAddress &address)
-    {
-        return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
     }
 };
 

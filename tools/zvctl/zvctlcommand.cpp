@@ -3,9 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "hlconfig/hlfile.h"
 
 ZvctlCommand::ZvctlCommand(const QString &name, const QString &synopsis, const QString &summary)
     : m_name(name), m_synopsis(synopsis), m_summary(summary)
@@ -47,22 +50,42 @@ static QByteArray toIndentedJson(const QJsonValue &value)
 
 int ZvctlCommand::printJson(const QJsonValue &value)
 {
-    const QByteArray text = toIndentedJson(value);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
-    return Success;
+    XwError err;
+    writeStdout(toIndentedJson(value), err);
+    return err.isError() ? fail(err) : Success;
 }
 
 int ZvctlCommand::writeJson(const QJsonValue &value, const QString &path)
 {
-    if (path.isEmpty() || path == QLatin1String("-"))
+    if (path.isEmpty())
         return printJson(value);
-    // Never leave a half-written file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toIndentedJson(value)) < 0 || !file.commit())
-        return fail(XwError(-1, QStringLiteral("zvctl"),
-                            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString())));
-    return Success;
+    XwError err;
+    writeOutput(path, toIndentedJson(value), err);
+    return err.isError() ? fail(err) : Success;
+}
+
+void ZvctlCommand::writeStdout(const QByteArray &bytes, XwError &err)
+{
+    if (err.isError())
+        return;
+    const size_t written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    if (std::fflush(stdout) != 0 || written != size_t(bytes.size()))
+        err = XwError(-1, QStringLiteral("zvctl"),
+                      QStringLiteral("Cannot write to standard output: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void ZvctlCommand::writeOutput(const QString &path, const QByteArray &bytes, XwError &err)
+{
+    if (err.isError())
+        return;
+    if (path == QLatin1String("-")) {
+        writeStdout(bytes, err);
+        return;
+    }
+    QString reason;
+    if (HLFile::save(path, bytes, &reason) != HLFile::Result::Done)
+        err = XwError(-1, QStringLiteral("zvctl"), QStringLiteral("Cannot write %1: %2").arg(path, reason));
 }
 
 int ZvctlCommand::fail(const XwError &error)

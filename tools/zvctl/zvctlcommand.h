@@ -29,9 +29,16 @@ public:
 
     // The output convention every command follows.
     static int printJson(const QJsonValue &value);            // stdout, exit 0
-    static int writeJson(const QJsonValue &value, const QString &path); // file or stdout when empty
+    // To the -o path: "" or "-" is stdout, else the file (see writeOutput).
+    static int writeJson(const QJsonValue &value, const QString &path);
     static int fail(const XwError &error);                    // one stderr line, exit 1
     static int usageError(const QString &message);            // stderr, exit 2
+
+    // The bytes of an -o output: "-" is stdout; a regular file (or a new
+    // one) is replaced atomically; devices and FIFOs are written straight.
+    // A short write is the error.
+    static void writeOutput(const QString &path, const QByteArray &bytes, XwError &err);
+    static void writeStdout(const QByteArray &bytes, XwError &err);
 
 private:
     static QList<ZvctlCommand *> &registry();

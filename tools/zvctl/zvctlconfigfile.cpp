@@ -1,19 +1,13 @@
 #include "tools/zvctl/zvctlconfigfile.h"
 
 #include <QCommandLineParser>
-
-#include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 
+#include "hlconfig/hlfile.h"
 #include "modlink/zvcrc32.h"
 #include "xwmeas/zvmoduleconfig.h"
 #include "xwmeas/zvmoduletypeinfo.h"
 #include "xwmeas/zvmoduletypes.h"
-
-namespace {
-constexpr qint64 MaxJsonSize = 64 << 20;
-} // namespace
 
 const XwMeas::ZvModuleTypeInfo *ZvctlConfigFile::parseModuleType(const QString &text, QString &error)
 {
@@ -41,32 +35,23 @@ QByteArray ZvctlConfigFile::readFile(const QString &path, qint64 maxSize, XwErro
 {
     if (err.isError())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err = error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    switch (HLFile::read(path, maxSize, bytes, &reason)) {
+    case HLFile::Result::Done:
+        return bytes;
+    case HLFile::Result::TooLarge:
+        err = error(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
+        return {};
+    default:
+        err = error(QStringLiteral("Cannot read %1: %2").arg(path, reason));
         return {};
     }
-    const QByteArray bytes = file.read(maxSize + 1);
-    if (bytes.size() > maxSize)
-        err = error(QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxSize));
-    else if (file.error() != QFileDevice::NoError)
-        err = error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return err.isError() ? QByteArray() : bytes;
-}
-
-void ZvctlConfigFile::writeFile(const QString &path, const QByteArray &bytes, XwError &err)
-{
-    if (err.isError())
-        return;
-    // Never leave a half-written file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        err = error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 QByteArray ZvctlConfigFile::readJsonFile(const QString &path, XwError &err)
 {
-    return readFile(path, MaxJsonSize, err);
+    return readFile(path, HLFile::MaxInputSize, err);
 }
 
 std::unique_ptr<XwMeas::ZvModuleConfig> ZvctlConfigFile::loadJson(const QByteArray &bytes, const QString &path,

@@ -29,8 +29,8 @@ public:
                                                             const XwMeas::ZvModuleTypeInfo *type, XwError &err);
     // Configuration files are a few hundred KiB at most; more is refused.
     static QByteArray readJsonFile(const QString &path, XwError &err);
+    // Read in bounded steps, so a device or FIFO cannot exhaust memory.
     static QByteArray readFile(const QString &path, qint64 maxSize, XwError &err);
-    static void writeFile(const QString &path, const QByteArray &bytes, XwError &err);
 
     // {"size", "crc32"} of an image, for the commands' JSON answers.
     static QJsonObject imageSummary(const QByteArray &image);

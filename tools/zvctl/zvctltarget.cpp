@@ -6,6 +6,7 @@
 #include "modlink/zvlinkkeys.h"
 #include "modlink/zvmoduleifacesettings.h"
 #include "tools/zvctl/zvctlcommand.h"
+#include "xwmeas/xwipv4.h"
 
 bool ZvctlTarget::parseTarget(const QString &text, ZvConnectionParams &params, QString &error)
 {
@@ -36,6 +37,16 @@ bool ZvctlTarget::parseTarget(const QString &text, ZvConnectionParams &params, Q
     if (host.isEmpty() || host.startsWith(QLatin1Char('-'))) {
         error = QStringLiteral("bad target '%1'").arg(text);
         return false;
+    }
+    // The resolver would read "1.2.3" as 1.2.0.3 and "010.0.0.1" as 8.0.0.1.
+    if (XwMeas::XwIPv4::looksNumeric(host)) {
+        quint32 address = 0;
+        if (!XwMeas::XwIPv4::parse(host, address) || !XwMeas::XwIPv4::isModuleAddress(address)) {
+            error = QStringLiteral("bad module address '%1' (four decimal octets; not 0.0.0.0, broadcast or "
+                                   "multicast)").arg(host);
+            return false;
+        }
+        host = XwMeas::XwIPv4::toString(address);
     }
     params.host = host;
     params.port = 502;
