@@ -29,6 +29,7 @@ constexpr CodeText protocolTexts[] = {
     // Not the module's wording: raised by this program for images it refuses.
     {ZvErrors::ConfigImageTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration size declared by device exceeds the largest valid configuration")},
     {ZvErrors::ConfigItemTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration item is too large for the device configuration format")},
+    {ZvErrors::ConfigBlockSizeMismatch, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration block read from device differs in size from the requested one")},
 };
 
 constexpr CodeText deviceTexts[] = {
@@ -105,6 +106,12 @@ XwError ZvErrors::protocolError(int code)
 XwError ZvErrors::deviceError(int code)
 {
     return XwError(code, deviceType(), tr("Device error: %1").arg(deviceCodeText(code)));
+}
+
+XwError ZvErrors::writtenNotVerified(const XwError &cause)
+{
+    return XwError(ConfigWrittenNotVerified, protocolType(),
+                   tr("Configuration written but not verified: %1").arg(cause.text()));
 }
 
 } // namespace XwMeas

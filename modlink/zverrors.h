@@ -30,6 +30,8 @@ public:
         LivebitNotDetected = -16,
         ConfigImageTooLarge = -17,
         ConfigItemTooLarge = -18,
+        ConfigBlockSizeMismatch = -19,
+        ConfigWrittenNotVerified = -20,
     };
 
     static QString protocolType() { return QStringLiteral("zv_proto"); }
@@ -37,6 +39,8 @@ public:
 
     static XwError protocolError(int code);
     static XwError deviceError(int code);
+    // ConfigWrittenNotVerified with the text of what stopped the read-back.
+    static XwError writtenNotVerified(const XwError &cause);
 
     static QString protocolText(int code);
     // The text of a module code alone, without the "Device error: " frame.

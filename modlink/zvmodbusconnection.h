@@ -60,9 +60,13 @@ public:
     // The module's type (looked up from its codes), serial and firmware version.
     std::unique_ptr<XwMeas::ZvModuleInfo> readModuleInfo(XwError &err);
     std::unique_ptr<ZvModuleStatus> readStatus(XwError &err);
+    // Replaces `image` with the stored image only when every block came back
+    // whole; on any error `image` is left as it was.
     void readConfigImage(QByteArray &image, XwError &err);
     void writeConfigImage(const QByteArray &image, XwError &err);
-    // Writes, reads back and compares (length included).
+    // Writes, reads back and compares (length included). A read-back that
+    // fails after the module committed the image is reported as
+    // ConfigWrittenNotVerified, carrying the cause.
     void writeConfigImageVerified(const QByteArray &image, XwError &err);
     // True when the module's answer was long enough to fill `s`; a short
     // answer leaves `s` as it was and is no error.

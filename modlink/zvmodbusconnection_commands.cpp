@@ -118,16 +118,26 @@ void ZvModbusConnection::readConfigImage(QByteArray &image, XwError &err)
         err = ZvErrors::protocolError(ZvErrors::ConfigImageTooLarge);
         return;
     }
-    image.reserve(size);
+    // Assembled aside: a read that fails part-way must not leave the caller
+    // holding a fragment that looks like a configuration.
+    QByteArray received;
+    received.reserve(size);
     for (quint32 offset = 0; offset < size && err.isSuccess(); offset += ZvProto::ReadBlockSize) {
+        const quint32 length = qMin<quint32>(size - offset, ZvProto::ReadBlockSize);
         QByteArray request;
         ZvBytes::putU32(request, offset);
-        ZvBytes::putU32(request, qMin<quint32>(size - offset, ZvProto::ReadBlockSize));
+        ZvBytes::putU32(request, length);
         QByteArray block;
         execCommand(ZvProto::ConfigRead, request, block, err);
+        // A block of any other length would shift everything after it; with
+        // every block exact, the image has the size the module declared.
+        if (err.isSuccess() && quint32(block.size()) != length)
+            err = ZvErrors::protocolError(ZvErrors::ConfigBlockSizeMismatch);
         if (err.isSuccess())
-            image.append(block);
+            received.append(block);
     }
+    if (err.isSuccess())
+        image = std::move(received);
 }
 
 void ZvModbusConnection::writeConfigImage(const QByteArray &image, XwError &err)
@@ -167,9 +177,15 @@ void ZvModbusConnection::writeConfigImageVerified(const QByteArray &image, XwErr
     writeConfigImage(image, err);
     if (err.isError())
         return;
+    // The module has committed the image by now: a failed read-back must
+    // not read as a failed write, or the caller would believe the old
+    // configuration is still in place.
     QByteArray readBack;
-    readConfigImage(readBack, err);
-    if (err.isSuccess() && readBack != image)
+    XwError readBackErr;
+    readConfigImage(readBack, readBackErr);
+    if (readBackErr.isError())
+        err = ZvErrors::writtenNotVerified(readBackErr);
+    else if (readBack != image)
         err = ZvErrors::protocolError(ZvErrors::WrittenConfigMismatch);
 }
 

@@ -446,6 +446,14 @@
         <source>Configuration item is too large for the device configuration format</source>
         <translation>Элемент конфигурации слишком велик для формата конфигурации устройства</translation>
     </message>
+    <message>
+        <source>Configuration block read from device differs in size from the requested one</source>
+        <translation>Размер блока конфигурации, прочитанного из устройства, отличается от запрошенного</translation>
+    </message>
+    <message>
+        <source>Configuration written but not verified: %1</source>
+        <translation>Конфигурация записана, но не проверена: %1</translation>
+    </message>
 </context>
 <context>
     <name>XwMeas::ZvEventConfig</name>

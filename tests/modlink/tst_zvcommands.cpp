@@ -42,9 +42,13 @@ private Q_SLOTS:
     void configInfoLength_data();
     void configInfoLength();
     void writeStartTooShort();
+    void blockLengthFaults_data();
+    void blockLengthFaults();
     void readbackMismatch_data();
     void readbackMismatch();
     void droppedMidWrite();
+    void droppedAroundCommit_data();
+    void droppedAroundCommit();
     void firstErrorStopsSequence();
     void ifaceSettingsRoundTrip();
     void ifaceShortAnswer();
@@ -286,6 +290,41 @@ void TestZvCommands::writeStartTooShort()
     QCOMPARE(ZvSimProcess::count(m_sim.takeTrace(), "tx "), 1);
 }
 
+void TestZvCommands::blockLengthFaults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("blocksAsked");
+    // 660 bytes take three blocks of 220; a third of that came back as success.
+    QTest::newRow("short blocks") << "resp-len=0x1001:73" << 660 << 1;
+    QTest::newRow("empty block") << "resp-len=0x1001:0" << 660 << 1;
+    // The last of two blocks asks for 80 bytes and gets a full block.
+    QTest::newRow("long last block") << "resp-len=0x1001:220" << 300 << 2;
+    // Declared 400, stored 300: the second block asks 180 and gets 80.
+    QTest::newRow("declared size beyond stored") << "image-size=400" << 300 << 2;
+}
+
+void TestZvCommands::blockLengthFaults()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, stored);
+    QFETCH(int, blocksAsked);
+    QVERIFY(start(fault));
+    XwError err;
+    m_link->writeConfigImage(pattern(stored), err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    m_sim.takeTrace();
+
+    QByteArray image = "untouched";
+    m_link->readConfigImage(image, err);
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+    QCOMPARE(err.code(), int(ZvErrors::ConfigBlockSizeMismatch));
+    QCOMPARE(err.text(), QStringLiteral("Configuration block read from device differs in size from the requested one"));
+    QCOMPARE(image, QByteArray("untouched"));
+    // Nothing is asked after the first wrong block.
+    QCOMPARE(ZvSimProcess::count(m_sim.takeTrace(), "cmd=0x1001"), blocksAsked);
+}
+
 void TestZvCommands::readbackMismatch_data()
 {
     QTest::addColumn<QString>("mode");
@@ -315,6 +354,49 @@ void TestZvCommands::droppedMidWrite()
     const QList<QByteArray> trace = m_sim.takeTrace();
     QCOMPARE(ZvSimProcess::count(trace, "tx "), 3);
     QCOMPARE(ZvSimProcess::count(trace, "cmd=0x1020"), 0);
+}
+
+void TestZvCommands::droppedAroundCommit_data()
+{
+    // 440 bytes: 0x1010, three 0x1011, 0x1012, 0x1021, 0x1020 (the commit,
+    // transaction 7), then the read-back: 0x1000 and two 0x1001.
+    QTest::addColumn<int>("dropAfter");
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("at 0x1012") << 4 << false;
+    QTest::newRow("at 0x1021") << 5 << false;
+    QTest::newRow("at 0x1020") << 6 << false;
+    QTest::newRow("at 0x1000") << 7 << true;
+    QTest::newRow("at first 0x1001") << 8 << true;
+    QTest::newRow("at last 0x1001") << 9 << true;
+}
+
+void TestZvCommands::droppedAroundCommit()
+{
+    QFETCH(int, dropAfter);
+    QFETCH(bool, committed);
+    QVERIFY(start(QStringLiteral("drop-after=%1").arg(dropAfter)));
+    XwError err;
+    m_link->writeConfigImageVerified(pattern(440), err);
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+    if (committed) {
+        QCOMPARE(err.code(), int(ZvErrors::ConfigWrittenNotVerified));
+        QCOMPARE(err.text(), QStringLiteral("Configuration written but not verified: Connection lost"));
+    } else {
+        QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+        QCOMPARE(err.text(), QStringLiteral("Connection lost"));
+    }
+
+    // The error tells the truth about what the module holds.
+    XwError again;
+    m_link->open({QStringLiteral("127.0.0.1"), m_sim.port(), 2000}, again);
+    QByteArray image;
+    m_link->readConfigImage(image, again);
+    if (committed) {
+        QVERIFY2(again.isSuccess(), qPrintable(again.text()));
+        QCOMPARE(image, pattern(440));
+    } else {
+        QCOMPARE(again.code(), int(ZvErrors::NoValidConfig));
+    }
 }
 
 void TestZvCommands::firstErrorStopsSequence()

@@ -31,6 +31,7 @@ void TestZvErrors::protocolErrors_data()
     QTest::newRow("-14") << -14 << "Measurements types mismatch on configuration parse";
     QTest::newRow("-15") << -15 << "Written configuration check data mismatch";
     QTest::newRow("-16") << -16 << "Livebit change is not detected";
+    QTest::newRow("-19") << -19 << "Configuration block read from device differs in size from the requested one";
 }
 
 void TestZvErrors::protocolErrors()

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void readWithoutStoredConfigGivesDefaults();
     void writeThenRead();
     void writeVerifiesReadBack();
+    void shortBlocksAreRefused();
     void encodeDecodeOffline();
     void errors_data();
     void errors();
@@ -123,6 +124,30 @@ void TestZvctlConfig::writeVerifiesReadBack()
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, QByteArray("error: zv_proto -15: Written configuration check data mismatch\n"));
+}
+
+void TestZvctlConfig::shortBlocksAreRefused()
+{
+    // A module that answers every block read with 5 bytes, whatever was asked.
+    QVERIFY(m_sim.start({"127.0.0.1:0,resp-len=0x1001:5"}));
+    const QString file = m_dir.filePath("short-defaults.zvcfg");
+    writeAll(m_dir.filePath("short-none.img"), {});
+    QCOMPARE(runZvctl({"decode", "--module-type", "2,0,3,0", m_dir.filePath("short-none.img"), "-o", file}).exitCode,
+             0);
+    const QByteArray blockError = "Configuration block read from device differs in size from the requested one";
+
+    // The module stored the write; only the read-back failed.
+    ZvctlRun run = runZvctl({"write-config", target(), file});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, "error: zv_proto -20: Configuration written but not verified: " + blockError + "\n");
+
+    const QString out = m_dir.filePath("short-read.zvcfg");
+    run = runZvctl({"read-config", target(), "-o", out});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, "error: zv_proto -19: " + blockError + "\n");
+    QVERIFY(!QFile::exists(out));
 }
 
 void TestZvctlConfig::encodeDecodeOffline()
