@@ -305,7 +305,7 @@ XwError HLConfigDevicesCtl::badReference(const HLConfigDevice &device, qsizetype
         name += QStringLiteral(" \"%1\"").arg(device.customName());
     return XwError(HLErrors::InvalidFormat, HLErrors::type(),
                    QStringList{HLErrors::message(HLErrors::InvalidFormat) + QLatin1Char('.'),
-                               tr("%1: %2").arg(name, refErr.text())});
+                               QStringLiteral("%1: %2").arg(name, refErr.text())});
 }
 
 void HLConfigDevicesCtl::saveJson(QJsonObject &obj) const

@@ -178,6 +178,25 @@
     </message>
 </context>
 <context>
+    <name>XwIPv4</name>
+    <message>
+        <source>%1 cannot be a module address</source>
+        <translation>%1 не может быть адресом модуля</translation>
+    </message>
+    <message>
+        <source>%1 is not a network mask</source>
+        <translation>%1 не является маской сети</translation>
+    </message>
+    <message>
+        <source>%1 is the broadcast address of its subnet</source>
+        <translation>%1 — широковещательный адрес своей подсети</translation>
+    </message>
+    <message>
+        <source>The gateway %1 is outside the subnet of %2/%3</source>
+        <translation>Шлюз %1 находится вне подсети %2/%3</translation>
+    </message>
+</context>
+<context>
     <name>XwMeas::DeviceConfig</name>
     <message>
         <source>Found configuration for invalid device type: expected %1, found %2</source>
@@ -231,6 +250,10 @@
     <message>
         <source>IP</source>
         <translation>IP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no module&apos;s IPv4 address.</source>
+        <translation>&quot;%1&quot; не является IPv4-адресом модуля.</translation>
     </message>
 </context>
 <context>

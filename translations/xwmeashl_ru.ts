@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>HLConfigDevicesCtl</name>
+    <message>
+        <source>Device #%1 of the file</source>
+        <translation>Устройство №%1 в файле</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigModificationTracker</name>
     <message>
         <source>Cannot execute operation</source>
@@ -195,6 +202,14 @@
     <message>
         <source>Specified device is not found</source>
         <translation>Указанное устройство не найдено</translation>
+    </message>
+    <message>
+        <source>Cannot read file: %1</source>
+        <translation>Невозможно прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>File is too large: %1</source>
+        <translation>Файл слишком велик: %1</translation>
     </message>
 </context>
 <context>
