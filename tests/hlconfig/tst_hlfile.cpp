@@ -22,6 +22,16 @@ class tst_HLFile : public QObject
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
     }
 
+    // A FIFO at `name` with `reader` waiting to read it to the end.
+    QString fifoWithReader(const char *name, QProcess &reader)
+    {
+        const QString fifo = m_dir.filePath(QLatin1String(name));
+        if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+            return QString();
+        reader.start("cat", {fifo});
+        return reader.waitForStarted() ? fifo : QString();
+    }
+
 private Q_SLOTS:
     void readLimits_data()
     {
@@ -62,11 +72,9 @@ private Q_SLOTS:
     // reader ever sees; the bytes go through it instead.
     void saveIntoFifo()
     {
-        const QString fifo = m_dir.filePath("out.fifo");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QProcess reader;
-        reader.start("cat", {fifo});
-        QVERIFY(reader.waitForStarted());
+        const QString fifo = fifoWithReader("out.fifo", reader);
+        QVERIFY(!fifo.isEmpty());
         QCOMPARE(int(HLFile::save(fifo, "through the pipe")), int(HLFile::Result::Done));
         QVERIFY(reader.waitForFinished(5000));
         QCOMPARE(reader.readAllStandardOutput(), QByteArray("through the pipe"));
@@ -94,11 +102,9 @@ private Q_SLOTS:
     // The document's own save takes the same way: a FIFO stays a FIFO.
     void documentSavedIntoFifo()
     {
-        const QString fifo = m_dir.filePath("doc.fifo");
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QProcess reader;
-        reader.start("cat", {fifo});
-        QVERIFY(reader.waitForStarted());
+        const QString fifo = fifoWithReader("doc.fifo", reader);
+        QVERIFY(!fifo.isEmpty());
         HLConfig doc;
         XwError err;
         doc.saveToFile(fifo, err);
