@@ -87,7 +87,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),
                                           QStringLiteral("MODULE"));
     const QCommandLineOption stateOption(QStringLiteral("state-dir"),
-                                         QStringLiteral("Keep stored images and settings in DIR."),
+                                         QStringLiteral("Keep stored images and settings in DIR; a completion that "
+                                                        "cannot be saved there fails with module error 6."),
                                          QStringLiteral("DIR"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Print one line per transaction."));
     const QCommandLineOption latencyOption(QStringLiteral("latency"),
