@@ -1,8 +1,11 @@
 #include "modlink/zvmodbusconnection.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <modbus.h>
+
+#include <cerrno>
 
 #include "modlink/zverrors.h"
 #include "modlink/zvproto.h"
@@ -50,7 +53,13 @@ void ZvModbusConnection::open(const ZvConnectionParams &params, XwError &err)
         err += ZvErrors::protocolError(ZvErrors::InvalidConnectionParams);
         return;
     }
+    // The time-out bounds the whole of every transaction, whatever the peer
+    // does: with no time allowed between bytes of its own, the library waits
+    // for the rest of an answer only as long as is left of the response
+    // time-out, so a module that drips its answer cannot stretch it. The
+    // library waits for the connection itself with the response time-out too.
     modbus_set_response_timeout(ctx, params.timeoutMs / 1000, (params.timeoutMs % 1000) * 1000);
+    modbus_set_byte_timeout(ctx, 0, 0);
     if (modbus_connect(ctx) != 0) {
         modbus_free(ctx);
         err += ZvErrors::protocolError(ZvErrors::CannotConnect);
@@ -134,18 +143,24 @@ void ZvModbusConnection::failTransaction(XwError &err)
 
 // One primitive: connection check, the library call under the lock, and the
 // lost mark on any result other than the expected count. True only if a call
-// was made and it failed, which is when the error register is worth asking.
+// was made and it failed other than by a time-out, which is when the error
+// register is worth asking: a module that did not answer in time would only
+// keep the caller waiting again. `started`, when given, is started as the
+// call begins.
 template<typename Call>
-bool ZvModbusConnection::transact(XwError &err, int expected, Call call)
+bool ZvModbusConnection::transact(XwError &err, int expected, Call call, QElapsedTimer *started)
 {
     QMutexLocker locker(&m_lock);
     if (!checkConnection(err))
         return false;
+    if (started)
+        started->start();
     ++m_transactions;
     if (call(m_ctx) == expected)
         return false;
+    const bool timedOut = errno == ETIMEDOUT;
     failTransaction(err);
-    return true;
+    return !timedOut;
 }
 
 void ZvModbusConnection::readInputRegisters(int number, int count, quint16 *out, XwError &err)
@@ -169,33 +184,47 @@ void ZvModbusConnection::writeReadRegisters(int writeNumber, int writeCount, con
 
 void ZvModbusConnection::writeRegistersWithStatus(int number, int count, const quint16 *in, XwError &err)
 {
-    if (transact(err, count, [&](modbus_t *ctx) { return modbus_write_registers(ctx, number - 1, count, in); }))
-        queryErrorRegister(err);
+    QElapsedTimer started;
+    if (transact(err, count, [&](modbus_t *ctx) { return modbus_write_registers(ctx, number - 1, count, in); },
+                 &started))
+        queryErrorRegister(started, err);
 }
 
 void ZvModbusConnection::writeReadRegistersWithStatus(int writeNumber, int writeCount, const quint16 *in,
                                                       int readNumber, int readCount, quint16 *out,
                                                       XwError &err)
 {
-    const bool failed = transact(err, readCount, [&](modbus_t *ctx) {
-        return modbus_write_and_read_registers(ctx, writeNumber - 1, writeCount, in,
-                                               readNumber - 1, readCount, out);
-    });
+    QElapsedTimer started;
+    const bool failed = transact(
+        err, readCount,
+        [&](modbus_t *ctx) {
+            return modbus_write_and_read_registers(ctx, writeNumber - 1, writeCount, in, readNumber - 1,
+                                                   readCount, out);
+        },
+        &started);
     if (failed)
-        queryErrorRegister(err);
+        queryErrorRegister(started, err);
 }
 
 // After a failed write the module may have left the reason in its error
 // register. The link is already marked lost, but the context is still there,
 // so ask once, bypassing the lost check. A separate transaction: another
-// caller may get in between, which is harmless.
-void ZvModbusConnection::queryErrorRegister(XwError &err)
+// caller may get in between, which is harmless. It has what is left of the
+// time-out since the write began, so that the write and its explanation
+// together take no longer than one transaction may.
+void ZvModbusConnection::queryErrorRegister(const QElapsedTimer &started, XwError &err)
 {
     QMutexLocker locker(&m_lock);
     if (!m_ctx)
         return;
+    const qint64 leftUs = qint64(m_timeoutMs) * 1000 - started.nsecsElapsed() / 1000;
+    if (leftUs <= 0)
+        return;
+    modbus_set_response_timeout(m_ctx, quint32(leftUs / 1000000), quint32(leftUs % 1000000));
     quint16 code = 0;
     ++m_transactions;
-    if (modbus_read_input_registers(m_ctx, ZvProto::ErrorRegister - 1, 1, &code) == 1 && code != 0)
+    const bool answered = modbus_read_input_registers(m_ctx, ZvProto::ErrorRegister - 1, 1, &code) == 1;
+    modbus_set_response_timeout(m_ctx, m_timeoutMs / 1000, (m_timeoutMs % 1000) * 1000);
+    if (answered && code != 0)
         err = ZvErrors::deviceError(code);
 }

@@ -12,6 +12,7 @@
 #include "xwmeas/xwerror.h"
 
 struct _modbus;
+class QElapsedTimer;
 class ZvModbusConnection;
 class ZvModuleIfaceSettings;
 class ZvModuleInfoBlock;
@@ -23,7 +24,8 @@ class ZvModuleInfo;
 // The Modbus TCP link to one module and the module's command protocol on top
 // of it. Every transaction holds the lock, so any thread may use the link; a
 // failed transaction marks the link lost and later calls fail at once, without
-// traffic, until it is opened again.
+// traffic, until it is opened again. An open and every call end within the
+// time-out given to open, however slowly the module answers.
 class ZvModbusConnection
 {
 public:
@@ -87,8 +89,8 @@ private:
     void closeLocked();
     void failTransaction(XwError &err);
     template<typename Call>
-    bool transact(XwError &err, int expected, Call call);
-    void queryErrorRegister(XwError &err);
+    bool transact(XwError &err, int expected, Call call, QElapsedTimer *started = nullptr);
+    void queryErrorRegister(const QElapsedTimer &started, XwError &err);
 
     mutable QMutex m_lock;
     QString m_host;

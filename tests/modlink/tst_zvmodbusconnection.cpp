@@ -2,6 +2,11 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "modlink/zverrors.h"
 #include "modlink/zvlinkkeys.h"
 #include "modlink/zvmodbusconnection.h"
@@ -29,6 +34,46 @@ quint16 closedPort()
     return server.serverPort();
 }
 
+// A peer that takes TCP connections and never says a word: a listening
+// socket nobody accepts from. With a backlog of 0 and one connection
+// already waiting, the next connect is not even completed.
+class SilentListener
+{
+public:
+    explicit SilentListener(bool full)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::listen(m_fd, 0);
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        if (full) {
+            m_waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::connect(m_waiting, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        }
+    }
+    ~SilentListener()
+    {
+        ::close(m_fd);
+        if (m_waiting >= 0)
+            ::close(m_waiting);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_waiting = -1;
+    quint16 m_port = 0;
+};
+
+// Bounds for a time-out on a loaded machine: the time-out itself and
+// some time for the machine.
+constexpr qint64 Slack = 1500;
+
 } // namespace
 
 class TestZvModbusConnection : public QObject
@@ -44,6 +89,10 @@ private Q_SLOTS:
     void failFastAfterLostTransaction();
     void shortReadIsLost();
     void timeoutIsLost();
+    void slowAnswerBoundedByTimeout_data();
+    void slowAnswerBoundedByTimeout();
+    void silentPeerBoundedByTimeout_data();
+    void silentPeerBoundedByTimeout();
     void errorRegisterReplacesError();
     void errorRegisterZeroKeepsError();
     void presentErrorSurvives();
@@ -198,6 +247,80 @@ void TestZvModbusConnection::timeoutIsLost()
     link.readInputRegisters(1, 1, &reg, err);
     QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
     QVERIFY(link.isLost());
+}
+
+// However the answer comes, a transaction ends within the link's time-out.
+// The answers here are 118 registers, 245 bytes: at 300 ms a byte they take
+// over a minute. A command is a write whose failure asks the module's error
+// register: that must not add a second time-out.
+void TestZvModbusConnection::slowAnswerBoundedByTimeout_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("command");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("dripping read") << "drip=300" << 1000 << false << false;
+    QTest::newRow("dripping command") << "drip=300" << 2000 << true << false;
+    QTest::newRow("dripping within the time-out") << "drip=2" << 3000 << false << true;
+}
+
+void TestZvModbusConnection::slowAnswerBoundedByTimeout()
+{
+    QFETCH(QString, module);
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, command);
+    QFETCH(bool, answered);
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,frozen-live," + module}));
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(sim.port(), quint32(timeoutMs)), err);
+    QVERIFY(err.isSuccess());
+    QElapsedTimer clock;
+    clock.start();
+    if (command) {
+        QByteArray answer;
+        link.execCommand(ZvProto::ConfigInfo, {}, answer, err);
+    } else {
+        const auto status = link.readStatus(err);
+        QCOMPARE(bool(status), answered);
+    }
+    const qint64 elapsed = clock.elapsed();
+    if (answered) {
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        return;
+    }
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+    QCOMPARE(err.code(), int(ZvErrors::ConnectionLost));
+    QVERIFY2(elapsed >= timeoutMs - 50, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < timeoutMs + Slack, qPrintable(QString::number(elapsed)));
+}
+
+// A peer that never completes the connection, or completes it and never
+// answers, holds neither an open nor a transaction past the time-out.
+void TestZvModbusConnection::silentPeerBoundedByTimeout_data()
+{
+    QTest::addColumn<bool>("backlogFull");
+    QTest::addColumn<int>("code");
+    QTest::newRow("connection never completed") << true << int(ZvErrors::CannotConnect);
+    QTest::newRow("connected, never answering") << false << int(ZvErrors::ConnectionLost);
+}
+
+void TestZvModbusConnection::silentPeerBoundedByTimeout()
+{
+    QFETCH(bool, backlogFull);
+    QFETCH(int, code);
+    const SilentListener peer(backlogFull);
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    QElapsedTimer clock;
+    clock.start();
+    link.open(local(peer.port(), 1000), err);
+    quint16 reg = 0;
+    link.readInputRegisters(1, 1, &reg, err);
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(err.code(), code);
+    QVERIFY2(elapsed < 1000 + Slack, qPrintable(QString::number(elapsed)));
 }
 
 // A refused write is explained by the module's error register: here the

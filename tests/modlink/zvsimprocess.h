@@ -60,6 +60,14 @@ public:
         }
     }
 
+    // Asks the simulator to stop (SIGTERM); true if it then ended by itself with 0.
+    bool terminate()
+    {
+        m_process.terminate();
+        return m_process.waitForFinished(5000) && m_process.exitStatus() == QProcess::NormalExit
+               && m_process.exitCode() == 0;
+    }
+
     quint16 port(int i = 0) const { return m_ports.value(i); }
 
     // Trace lines written since the last call. The simulator writes a line

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void writeThenRead();
     void writeVerifiesReadBack();
     void shortBlocksAreRefused();
+    void writeToModuleThatCannotStore();
     void encodeDecodeOffline();
     void errors_data();
     void errors();
@@ -148,6 +149,22 @@ void TestZvctlConfig::shortBlocksAreRefused()
     QVERIFY(run.out.isEmpty());
     QCOMPARE(run.err, "error: zv_proto -19: " + blockError + "\n");
     QVERIFY(!QFile::exists(out));
+}
+
+// The module cannot keep the configuration (its state directory is a file):
+// the completion fails with its flash write error, and so does the command.
+void TestZvctlConfig::writeToModuleThatCannotStore()
+{
+    const QString state = m_dir.filePath("state-file");
+    writeAll(state, "not a directory");
+    QVERIFY(m_sim.start({"127.0.0.1:0"}, {"--state-dir", state}));
+    const QString file = m_dir.filePath("unstored.zvcfg");
+    writeAll(m_dir.filePath("empty.img"), {});
+    QCOMPARE(runZvctl({"decode", "--module-type", "2,0,3,0", m_dir.filePath("empty.img"), "-o", file}).exitCode, 0);
+    const ZvctlRun run = runZvctl({"write-config", target(), file});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QByteArray("error: zv_dev 6: Device error: Flash write error\n"));
 }
 
 void TestZvctlConfig::encodeDecodeOffline()

@@ -33,6 +33,7 @@ private Q_SLOTS:
 
     void info();
     void status();
+    void statusOfDrippingModuleEndsAtTimeout();
     void resetAndBootMode();
     void ifaceGetAndSet();
     void ifaceShortAnswerWritesNothing();
@@ -73,6 +74,17 @@ void TestZvctlModule::status()
     const ZvctlRun run = runZvctl({"status", target(), "--timeout", "1000"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(json(run), (QJsonObject{{"liveBit", 1}}));
+}
+
+// A status answer a byte every 300 ms would take over a minute; the time-out
+// ends the command.
+void TestZvctlModule::statusOfDrippingModuleEndsAtTimeout()
+{
+    QVERIFY(m_sim.start({"127.0.0.1:0,drip=300"}));
+    const ZvctlRun run = runZvctl({"status", target(), "--timeout", "1000"}, 5000);
+    QCOMPARE(run.exitCode, 1); // -1: still running after 5 s
+    QCOMPARE(run.err, QByteArray("error: zv_proto -5: Connection lost\n"));
+    QVERIFY(run.out.isEmpty());
 }
 
 void TestZvctlModule::resetAndBootMode()

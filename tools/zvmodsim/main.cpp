@@ -1,7 +1,7 @@
 // zvmodsim: simulated modules on Modbus TCP for tests, benchmarks and demos.
 // One process serves any number of modules, each on its own address and
 // port; "listening ADDR:PORT serial=S" is printed for each once all of them
-// accept connections, then "ready".
+// accept connections, then "ready". SIGINT or SIGTERM stops it cleanly.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+#include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "modlink/zvlinkkeys.h"
@@ -29,6 +31,16 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
+// Every client takes a descriptor; a test may keep a thousand of them idle.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 int usage(const QString &message)
 {
     std::fprintf(stderr, "zvmodsim: %s\nTry 'zvmodsim --help'.\n", qPrintable(message));
@@ -43,6 +55,14 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zvmodsim"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
     std::signal(SIGPIPE, SIG_IGN);
+    // The stop signals are taken by the main thread alone; the server
+    // threads started below inherit the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    raiseDescriptorLimit();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -52,6 +72,7 @@ int main(int argc, char *argv[])
         "  serial=S fw=V name=N       serial number, firmware version, instance name\n"
         "Faults:\n"
         "  latency=MS                 delay before every answer\n"
+        "  drip=MS                    send answers a byte at a time, MS apart\n"
         "  drop-after=N               close a connection after N transactions\n"
         "  fail=CMD:CODE              answer CMD with status 3 and module error CODE\n"
         "  status=CMD:S               answer CMD with status S\n"
@@ -66,7 +87,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),
                                           QStringLiteral("MODULE"));
     const QCommandLineOption stateOption(QStringLiteral("state-dir"),
-                                         QStringLiteral("Keep stored images and settings in DIR."),
+                                         QStringLiteral("Keep stored images and settings in DIR; a completion that "
+                                                        "cannot be saved there fails with module error 6."),
                                          QStringLiteral("DIR"));
     const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Print one line per transaction."));
     const QCommandLineOption latencyOption(QStringLiteral("latency"),
@@ -79,7 +101,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption announceOption(QStringLiteral("announce"), QStringLiteral("Announce the modules by multicast DNS."));
     const QCommandLineOption interfaceOption(QStringLiteral("interface"),
                                              QStringLiteral("Announce on this interface only (repeatable)."), QStringLiteral("NAME"));
-    parser.addOptions({moduleOption, stateOption, traceOption, latencyOption, resetKeyOption, bootKeyOption});
+    const QCommandLineOption idleOption(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Disconnect a client silent for MS (default %1; 0: never).").arg(ZvSimServer::DefaultIdleTimeoutMs),
+        QStringLiteral("MS"));
+    parser.addOptions({moduleOption, stateOption, traceOption, latencyOption, idleOption, resetKeyOption, bootKeyOption});
     parser.addOptions({announceOption, interfaceOption});
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
@@ -116,6 +142,14 @@ int main(int argc, char *argv[])
             return usage(QStringLiteral("--latency needs a number of milliseconds"));
     }
 
+    int idleTimeout = ZvSimServer::DefaultIdleTimeoutMs;
+    if (parser.isSet(idleOption)) {
+        bool ok = false;
+        idleTimeout = parser.value(idleOption).toInt(&ok);
+        if (!ok || idleTimeout < 0)
+            return usage(QStringLiteral("--idle-timeout needs a number of milliseconds"));
+    }
+
     std::vector<std::unique_ptr<ZvSimServer>> servers;
     for (qsizetype i = 0; i < modules.size(); ++i) {
         ZvSimModuleOptions options;
@@ -124,7 +158,7 @@ int main(int argc, char *argv[])
         if (!ZvSimModuleOptions::parse(modules[i], int(i), options, error))
             return usage(error);
         auto module = std::make_unique<ZvSimModule>(options, keys, parser.value(stateOption));
-        auto server = std::make_unique<ZvSimServer>(std::move(module), parser.isSet(traceOption), printLine);
+        auto server = std::make_unique<ZvSimServer>(std::move(module), parser.isSet(traceOption), idleTimeout, printLine);
         if (!server->listen(error)) {
             std::fprintf(stderr, "zvmodsim: %s\n", qPrintable(error));
             return 1;
@@ -139,8 +173,12 @@ int main(int argc, char *argv[])
         server->start();
     }
     printLine(QStringLiteral("ready"));
-    if (parser.isSet(announceOption))
+    if (parser.isSet(announceOption)) {
+        pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
         return SimAnnouncer::run(servers, parser.values(interfaceOption));
-    for (;;)
-        pause();
+    }
+    int signal = 0;
+    while (sigwait(&stopSignals, &signal) != 0) {
+    }
+    return 0; // the servers stop and free what they hold as they go
 }

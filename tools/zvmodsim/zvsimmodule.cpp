@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "modlink/zvbytes.h"
 #include "modlink/zvcrc32.h"
 #include "modlink/zvproto.h"
@@ -16,6 +18,7 @@ enum : quint16 {
     InvalidSignature = 2,
     InvalidWriteSize = 3,
     InvalidDataSize = 5,
+    FlashWriteError = 6,
     InvalidCommandCode = 20,
     NotSupportedInMode = 22,
     InvalidPortNumber = 30,
@@ -232,12 +235,16 @@ quint16 ZvSimModule::writeComplete(quint16 code, const QByteArray &data)
     }
     if (m_writeStep != WriteStep::Completing)
         return InvalidControlSequence;
-    m_image = m_pending;
+    m_writeStep = WriteStep::Idle;
+    const QByteArray image = std::exchange(m_pending, QByteArray());
+    // An image that would not survive a restart is not reported stored: the
+    // module answers as it does when its flash refuses the write, and keeps
+    // what it had.
+    if (!saveFile(QStringLiteral(".image"), image))
+        return FlashWriteError;
+    m_image = image;
     m_hasImage = true;
     ++m_writeCounter;
-    m_pending.clear();
-    m_writeStep = WriteStep::Idle;
-    saveFile(QStringLiteral(".image"), m_image);
     return 0;
 }
 
@@ -272,10 +279,11 @@ quint16 ZvSimModule::ifaceComplete(quint16 code)
     }
     if (m_ifaceStep != IfaceStep::Completing)
         return InvalidControlSequence;
+    m_ifaceStep = IfaceStep::Idle;
+    if (!saveFile(QStringLiteral(".iface"), m_pendingIface.toImage()))
+        return FlashWriteError;
     // The simulator keeps listening where it is; only the stored settings change.
     m_iface = m_pendingIface;
-    m_ifaceStep = IfaceStep::Idle;
-    saveFile(QStringLiteral(".iface"), m_iface.toImage());
     return 0;
 }
 
@@ -337,12 +345,14 @@ void ZvSimModule::loadState()
         ZvModuleIfaceSettings::fromImage(iface.read(ZvModuleIfaceSettings::ImageSize), m_iface);
 }
 
-void ZvSimModule::saveFile(const QString &suffix, const QByteArray &bytes) const
+bool ZvSimModule::saveFile(const QString &suffix, const QByteArray &bytes) const
 {
     if (m_stateDir.isEmpty())
-        return;
+        return true; // nothing is kept beyond the process
     QDir().mkpath(m_stateDir);
     QSaveFile file(statePath(suffix));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        qWarning("zvmodsim: cannot save %s", qPrintable(file.fileName()));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    qWarning("zvmodsim: cannot save %s", qPrintable(file.fileName()));
+    return false;
 }

@@ -15,7 +15,11 @@
 // the stored image served back in blocks, interface settings, reset and
 // boot mode. The stored image is opaque bytes here; only its size and CRC
 // are checked. With a state directory the stored image and the interface
-// settings survive a restart of the simulator.
+// settings survive a restart of the simulator; a completion that cannot be
+// kept there fails with the module's flash write error.
+//
+// Not thread-safe: its server calls it from its one thread, for every
+// connection, so the commands of several clients never interleave.
 class ZvSimModule
 {
 public:
@@ -53,7 +57,8 @@ private:
 
     QString statePath(const QString &suffix) const;
     void loadState();
-    void saveFile(const QString &suffix, const QByteArray &bytes) const;
+    // False when the state directory would not take the file.
+    bool saveFile(const QString &suffix, const QByteArray &bytes) const;
 
     enum class WriteStep { Idle, Receiving, Finished, Completing };
     enum class IfaceStep { Idle, Written, Completing };

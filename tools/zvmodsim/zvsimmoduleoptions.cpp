@@ -87,6 +87,8 @@ bool ZvSimModuleOptions::parse(const QString &text, int index, ZvSimModuleOption
             options.instanceName = value;
         else if (key == QLatin1String("latency") && (ok = parseNumber(value, 600000, n)))
             options.latencyMs = int(n);
+        else if (key == QLatin1String("drip") && (ok = parseNumber(value, 60000, n)))
+            options.dripMs = int(n);
         else if (key == QLatin1String("drop-after") && (ok = parseNumber(value, 1u << 30, n)))
             options.dropAfter = int(n);
         else if (key == QLatin1String("fail") && (ok = parsePair(value, a, b)))
@@ -115,7 +117,8 @@ bool ZvSimModuleOptions::parse(const QString &text, int index, ZvSimModuleOption
             options.shortRead = true;
         else if (key == QLatin1String("image-size") && (ok = parseNumber(value, 0xFFFFFFFFu, n)))
             options.declaredImageSize = qint64(n);
-        else if (!key.isEmpty() && (key == QLatin1String("latency") || key == QLatin1String("drop-after")
+        else if (!key.isEmpty() && (key == QLatin1String("latency") || key == QLatin1String("drip")
+                                    || key == QLatin1String("drop-after")
                                     || key == QLatin1String("fail") || key == QLatin1String("status")
                                     || key == QLatin1String("resp-len") || key == QLatin1String("image-size")))
             ; // a known key whose value failed to parse: ok is already false

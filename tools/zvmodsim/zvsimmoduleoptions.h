@@ -8,7 +8,8 @@
 // One simulated module as given on the command line:
 //   ADDR:PORT[,key=value|flag]...
 // Identity: type, mod, rev, sys, serial, fw, name.
-// Faults: latency=MS, drop-after=N, fail=CMD:CODE, status=CMD:S,
+// Faults: latency=MS, drip=MS (answers sent a byte at a time, MS apart),
+//   drop-after=N, fail=CMD:CODE, status=CMD:S,
 //   wrong-echo[=CMD], resp-len=CMD:N, corrupt-readback[=flip|short|long],
 //   frozen-live, short-read, image-size=N (declare N stored image bytes).
 // CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
@@ -24,6 +25,7 @@ public:
     QString instanceName;
 
     int latencyMs = 0;
+    int dripMs = 0;                     // between the bytes of an answer; 0: all at once
     int dropAfter = -1;                 // transactions per connection; -1: never
     QHash<quint16, quint16> failWith;   // command -> module error code
     QHash<quint16, quint16> statusFor;  // command -> status answered
