@@ -22,6 +22,18 @@ void HLStoredItem::load(const QJsonObject &obj, XwError &err)
 {
     m_loading = true;
     loadJson(obj, err);
+    finishLoad();
+}
+
+void HLStoredItem::loadTaking(QJsonObject &obj, XwError &err)
+{
+    m_loading = true;
+    loadJsonTaking(obj, err);
+    finishLoad();
+}
+
+void HLStoredItem::finishLoad()
+{
     m_loading = false;
     m_modified = false;
     loadFinished();
@@ -30,6 +42,12 @@ void HLStoredItem::load(const QJsonObject &obj, XwError &err)
 void HLStoredItem::loadChild(const QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err)
 {
     child.load(obj.value(key).toObject(), err);
+}
+
+void HLStoredItem::loadChildTaking(QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err)
+{
+    QJsonObject sub = obj.take(key).toObject();
+    child.loadTaking(sub, err);
 }
 
 void HLStoredItem::saveChild(QJsonObject &obj, const HLStoredItem &child, const QString &key)
@@ -57,23 +75,31 @@ void HLStoredItem::loadFromBytes(const QByteArray &bytes, XwError &err)
 {
     if (err.isError())
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    loadFromDocument(QJsonDocument::fromJson(bytes), err);
+}
+
+void HLStoredItem::loadFromDocument(QJsonDocument doc, XwError &err)
+{
     if (!doc.isObject()) {
         err = HLErrors::error(HLErrors::InvalidFormat);
         return;
     }
-    const QJsonObject root = doc.object();
+    QJsonObject root = doc.object();
+    // The root now holds the only reference, so the item can free each
+    // part it has loaded.
+    doc = QJsonDocument();
     const QString key = storeKey();
     if (key.isEmpty()) {
-        load(root, err);
+        loadTaking(root, err);
         return;
     }
-    const QJsonValue sub = root.value(key);
-    if (!sub.isObject()) {
+    if (!root.value(key).isObject()) {
         err = HLErrors::error(HLErrors::InvalidFormat);
         return;
     }
-    load(sub.toObject(), err);
+    QJsonObject sub = root.take(key).toObject();
+    root = QJsonObject();
+    loadTaking(sub, err);
 }
 
 void HLStoredItem::saveToFile(const QString &path, XwError &err) const
@@ -104,7 +130,8 @@ void HLStoredItem::loadFromFile(const QString &path, XwError &err)
         err = HLErrors::error(HLErrors::CannotOpenFile, path);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // The file's bytes go once parsed.
+    QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     file.close();
-    loadFromBytes(bytes, err);
+    loadFromDocument(std::move(doc), err);
 }
