@@ -37,6 +37,12 @@ void HLConfig::clear()
 
 void HLConfig::loadJson(const QJsonObject &obj, XwError &err)
 {
+    QJsonObject copy = obj;
+    loadJsonTaking(copy, err);
+}
+
+void HLConfig::loadJsonTaking(QJsonObject &obj, XwError &err)
+{
     if (err.isError())
         return;
     const int version = obj.value(QLatin1String("Version")).toInt(0);
@@ -47,11 +53,11 @@ void HLConfig::loadJson(const QJsonObject &obj, XwError &err)
     clear();
     for (HLConfigModule *module : std::as_const(m_modules)) {
         if (HLStoredObject *stored = module->storedObject())
-            loadChild(obj, *stored, module->name(), err);
+            loadChildTaking(obj, *stored, module->name(), err);
     }
-    const QJsonObject ext = obj.value(QLatin1String("Extensions")).toObject();
+    QJsonObject ext = obj.take(QLatin1String("Extensions")).toObject();
     for (auto it = m_extensions.cbegin(); it != m_extensions.cend(); ++it)
-        loadChild(ext, *it.value(), it.key(), err);
+        loadChildTaking(ext, *it.value(), it.key(), err);
     m_version = CurrentVersion;
 }
 

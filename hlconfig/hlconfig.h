@@ -34,6 +34,7 @@ protected:
     // A file without "Version", or of a newer version, is refused with −12
     // and the document is left as it was.
     void loadJson(const QJsonObject &obj, XwError &err) override;
+    void loadJsonTaking(QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
 
 private:

@@ -67,11 +67,14 @@ QList<HLConfigChannel *> HLConfigChannelsCtl::enabledOf(const QList<HLConfigChan
 const HLConfigChannelsSource *HLConfigChannelsCtl::senderSource() const
 {
     const auto *source = qobject_cast<const HLConfigChannelsSource *>(sender());
-    return m_sources.contains(source) ? source : nullptr;
+    return m_known.contains(source) ? source : nullptr;
 }
 
 int HLConfigChannelsCtl::blockStart(const HLConfigChannelsSource *source) const
 {
+    // The last source's block ends the list: the common case of a load.
+    if (!m_sources.isEmpty() && m_sources.last() == source)
+        return int(m_channels.size()) - m_blockSize.value(source, 0);
     int start = 0;
     for (const HLConfigChannelsSource *s : m_sources) {
         if (s == source)
@@ -100,15 +103,19 @@ void HLConfigChannelsCtl::insertBlock(const HLConfigChannelsSource *source)
         return;
     const int start = blockStart(source);
     const QList<HLConfigChannel *> channels = source->channels();
+    const QList<HLConfigChannel *> enabled = enabledOf(channels);
+    // A block added at the end adds its enabled channels at the end.
+    if (!m_enabledDirty && start == m_channels.size())
+        m_enabled += enabled;
+    else
+        m_enabledDirty = true;
     m_channels.insert(start, channels.size(), nullptr);
     std::copy(channels.cbegin(), channels.cend(), m_channels.begin() + start);
     m_blockSize.insert(source, int(channels.size()));
-    m_enabledDirty = true;
     watch(channels);
     if (channels.isEmpty())
         return;
     Q_EMIT channelsAppend(channels);
-    const QList<HLConfigChannel *> enabled = enabledOf(channels);
     if (!enabled.isEmpty())
         Q_EMIT enabledChannelsAppend(enabled);
 }
@@ -120,13 +127,20 @@ void HLConfigChannelsCtl::removeBlock(const HLConfigChannelsSource *source)
     const int start = blockStart(source);
     const int size = m_blockSize.take(source);
     const QList<HLConfigChannel *> channels = m_channels.mid(start, size);
+    const QList<HLConfigChannel *> enabled = enabledOf(channels);
+    // The first or the last block holds the first or the last enabled
+    // channels: the common cases of clearing and of undoing an addition.
+    if (!m_enabledDirty && start == 0)
+        m_enabled.remove(0, enabled.size());
+    else if (!m_enabledDirty && start + size == m_channels.size())
+        m_enabled.resize(m_enabled.size() - enabled.size());
+    else
+        m_enabledDirty = true;
     m_channels.remove(start, size);
-    m_enabledDirty = true;
     unwatch(channels);
     if (channels.isEmpty())
         return;
     Q_EMIT channelsRemoved(channels);
-    const QList<HLConfigChannel *> enabled = enabledOf(channels);
     if (!enabled.isEmpty())
         Q_EMIT enabledChannelsRemoved(enabled);
 }
@@ -145,11 +159,13 @@ void HLConfigChannelsCtl::refreshBlock(const HLConfigChannelsSource *source)
 
 void HLConfigChannelsCtl::onSrcAppend(const HLConfigChannelsSource *source)
 {
-    if (!source || m_sources.contains(source) || !m_sourceList)
+    if (!source || m_known.contains(source) || !m_sourceList)
         return;
-    // Mirror the list's order; the source is already in it.
-    const qsizetype at = m_sourceList->sources().indexOf(source);
+    // Mirror the list's order; the source is already in it, usually last.
+    const QList<const HLConfigChannelsSource *> &all = m_sourceList->sources();
+    const qsizetype at = !all.isEmpty() && all.last() == source ? all.size() - 1 : all.indexOf(source);
     m_sources.insert(at < 0 || at > m_sources.size() ? m_sources.size() : at, source);
+    m_known.insert(source);
     connect(source, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelsCtl::onChsAppend);
     connect(source, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelsCtl::onChsRemoved);
     connect(source, &HLConfigChannelsSource::channelsMoved, this, &HLConfigChannelsCtl::onChsMoved);
@@ -160,11 +176,12 @@ void HLConfigChannelsCtl::onSrcAppend(const HLConfigChannelsSource *source)
 
 void HLConfigChannelsCtl::onSrcRemoved(const HLConfigChannelsSource *source)
 {
-    if (!m_sources.contains(source))
+    if (!m_known.contains(source))
         return;
     disconnect(source, nullptr, this, nullptr);
     removeBlock(source);
     m_sources.removeOne(source);
+    m_known.remove(source);
 }
 
 void HLConfigChannelsCtl::onSrcMoved(QList<const HLConfigChannelsSource *> srcList)
@@ -173,7 +190,7 @@ void HLConfigChannelsCtl::onSrcMoved(QList<const HLConfigChannelsSource *> srcLi
         return;
     QList<const HLConfigChannelsSource *> order;
     for (const HLConfigChannelsSource *s : m_sourceList->sources()) {
-        if (m_sources.contains(s))
+        if (m_known.contains(s))
             order.append(s);
     }
     if (order == m_sources)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include "hlconfig/hlconfigmodule.h"
 #include "hlconfig/hlconfigchannelssource.h"
@@ -72,13 +73,15 @@ private:
     static QList<HLConfigChannel *> enabledOf(const QList<HLConfigChannel *> &channels);
 
     QPointer<HLConfigChannelsSourceList> m_sourceList;
-    // The sources in list order, as last announced.
+    // The sources in list order, as last announced, and the same as a set.
     QList<const HLConfigChannelsSource *> m_sources;
+    QSet<const HLConfigChannelsSource *> m_known;
     // Sources whose channels are in the flat list, with their block size.
     QHash<const HLConfigChannelsSource *, int> m_blockSize;
     QList<HLConfigChannel *> m_channels;
+    // The enabled channels in list order, unless marked dirty.
     mutable QList<HLConfigChannel *> m_enabled;
-    mutable bool m_enabledDirty = true;
+    mutable bool m_enabledDirty = false;
 
     HLConfigChannelsRef *m_all = nullptr;
     HLConfigChannelsRef *m_allEnabled = nullptr;

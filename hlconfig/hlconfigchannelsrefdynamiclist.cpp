@@ -1,5 +1,7 @@
 #include "hlconfig/hlconfigchannelsrefdynamiclist.h"
 
+#include <algorithm>
+
 #include "hlconfig/hlconfigchannel.h"
 #include "hlconfig/hlconfigchannelsfilter.h"
 
@@ -154,16 +156,29 @@ void HLConfigChannelsRefDynamicList::onBaseAppend(const QList<HLConfigChannel *>
     if (m_watching)
         watch(channels);
     QList<HLConfigChannel *> entered;
+    bool allNew = true;
     for (HLConfigChannel *channel : channels) {
-        if (!m_set.contains(channel) && accepts(channel)) {
+        if (m_set.contains(channel)) {
+            allNew = false;
+        } else if (accepts(channel)) {
             entered.append(channel);
             m_set.insert(channel);
         }
     }
     if (entered.isEmpty())
         return;
-    reorder();
+    // Channels added at the end of the underlying list (a device added or
+    // loaded) enter at the end; only others need the whole list in order.
+    if (allNew && endsWith(m_base->channels(), channels))
+        m_channels += entered;
+    else
+        reorder();
     Q_EMIT channelsAppend(entered);
+}
+
+bool HLConfigChannelsRefDynamicList::endsWith(const QList<HLConfigChannel *> &all, const QList<HLConfigChannel *> &tail)
+{
+    return tail.size() <= all.size() && std::equal(tail.cbegin(), tail.cend(), all.cend() - tail.size());
 }
 
 void HLConfigChannelsRefDynamicList::onBaseRemoved(const QList<HLConfigChannel *> &channels)
@@ -177,7 +192,15 @@ void HLConfigChannelsRefDynamicList::onBaseRemoved(const QList<HLConfigChannel *
     }
     if (left.isEmpty())
         return;
-    m_channels.removeIf([this](HLConfigChannel *channel) { return !m_set.contains(channel); });
+    // Look only as far as the last channel that left: a document is
+    // cleared from its first device on.
+    auto end = m_channels.begin();
+    for (qsizetype found = 0; found < left.size() && end != m_channels.end(); ++end) {
+        if (!m_set.contains(*end))
+            ++found;
+    }
+    const auto gone = [this](HLConfigChannel *channel) { return !m_set.contains(channel); };
+    m_channels.erase(std::remove_if(m_channels.begin(), end, gone), end);
     Q_EMIT channelsRemoved(left);
 }
 

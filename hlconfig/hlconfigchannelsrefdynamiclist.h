@@ -48,6 +48,7 @@ private:
     void unwatch(const QList<HLConfigChannel *> &channels);
     // Puts m_channels into the underlying order of the members of m_set.
     void reorder();
+    static bool endsWith(const QList<HLConfigChannel *> &all, const QList<HLConfigChannel *> &tail);
 
     QPointer<HLConfigChannelsRef> m_base;
     QList<HLConfigChannelsFilter *> m_filters;

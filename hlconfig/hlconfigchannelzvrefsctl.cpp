@@ -24,9 +24,24 @@ HLConfigChannelZvRefsCtl::HLConfigChannelZvRefsCtl(HLConfigDeviceZv *owner)
     HLConfigDeviceChannelSource *source = owner->device()->channelSource();
     connect(source, &HLConfigChannelsSource::channelsAppend, this, &HLConfigChannelZvRefsCtl::onOwnChannelsAppend);
     connect(source, &HLConfigChannelsSource::channelsRemoved, this, &HLConfigChannelZvRefsCtl::onOwnChannelsRemoved);
-    if (HLConfigChannelsCtl *ctl = config() ? config()->channelsCtl() : nullptr) {
+    watchDocument();
+}
+
+void HLConfigChannelZvRefsCtl::watchDocument()
+{
+    // Every device has a controller, so one listening to the document's
+    // channels without need would make each device added cost a call per
+    // device already there.
+    HLConfigChannelsCtl *ctl = config() ? config()->channelsCtl() : nullptr;
+    const bool watch = ctl && m_remote > 0;
+    if (watch == m_watchingDocument)
+        return;
+    m_watchingDocument = watch;
+    if (watch) {
         connect(ctl, &HLConfigChannelsCtl::channelsAppend, this, &HLConfigChannelZvRefsCtl::onDocChannelsAppend);
         connect(ctl, &HLConfigChannelsCtl::channelsRemoved, this, &HLConfigChannelZvRefsCtl::onDocChannelsRemoved);
+    } else if (ctl) {
+        disconnect(ctl, nullptr, this, nullptr);
     }
 }
 
@@ -62,19 +77,18 @@ void HLConfigChannelZvRefsCtl::onOwnChannelsRemoved(const QList<HLConfigChannel 
 
 void HLConfigChannelZvRefsCtl::onDocChannelsAppend(const QList<HLConfigChannel *> &channels)
 {
-    if (m_remote > 0)
-        offer(false, channels);
+    offer(false, channels);
 }
 
 void HLConfigChannelZvRefsCtl::onDocChannelsRemoved(const QList<HLConfigChannel *> &channels)
 {
-    if (m_remote > 0)
-        withdraw(false, channels);
+    withdraw(false, channels);
 }
 
 void HLConfigChannelZvRefsCtl::onLocalityChanged(bool local)
 {
     m_remote += local ? -1 : 1;
+    watchDocument();
 }
 
 QList<HLConfigChannelZvRef *> HLConfigChannelZvRefsCtl::refs() const
@@ -101,6 +115,7 @@ void HLConfigChannelZvRefsCtl::onRefAppend(XwMeas::ZvConfigRef *ref)
     m_refs.insert(ref, resolved);
     m_remote += resolved->isLocal() ? 0 : 1;
     connect(resolved, &HLConfigChannelZvRef::localityChanged, this, &HLConfigChannelZvRefsCtl::onLocalityChanged);
+    watchDocument();
 }
 
 void HLConfigChannelZvRefsCtl::onRefRemoved(XwMeas::ZvConfigRef *ref)
@@ -110,6 +125,7 @@ void HLConfigChannelZvRefsCtl::onRefRemoved(XwMeas::ZvConfigRef *ref)
         return;
     m_order.removeOne(ref);
     m_remote -= resolved->isLocal() ? 0 : 1;
+    watchDocument();
     // The configuration reference may be gone before the event loop runs.
     resolved->detach();
     resolved->deleteLater();

@@ -42,6 +42,9 @@ protected:
 private:
     void offer(bool local, const QList<HLConfigChannel *> &channels);
     void withdraw(bool local, const QList<HLConfigChannel *> &channels);
+    // Follows the document's channels exactly while a reference names
+    // another device.
+    void watchDocument();
 
     HLConfigDeviceZv *m_owner;
     QList<const XwMeas::ZvConfigRef *> m_order;
@@ -49,4 +52,5 @@ private:
     // References naming another device; most documents have none, and then
     // changes of the document's channels need no look at all.
     int m_remote = 0;
+    bool m_watchingDocument = false;
 };

@@ -64,6 +64,20 @@ QList<HLConfigDevice *> HLConfigDevicesCtl::enabledDevices() const
 
 HLConfigDevice *HLConfigDevicesCtl::findDevice(const XwMeas::DeviceRef &ref) const
 {
+    if (const std::optional<size_t> place = HLConfigDevicesIndex::placeOf(ref)) {
+        // The same device is at the same place; tree order decides only
+        // between several.
+        HLConfigDevice *found = nullptr;
+        int count = 0;
+        for (HLConfigDevice *d : m_index.atPlace(*place)) {
+            if (ref.sameRef(*d->reference())) {
+                found = d;
+                ++count;
+            }
+        }
+        if (count <= 1)
+            return found;
+    }
     for (HLConfigDevice *d : allDevices()) {
         if (ref.sameRef(*d->reference()))
             return d;
@@ -80,9 +94,13 @@ HLConfigDevice *HLConfigDevicesCtl::findByInstanceText(const QString &text) cons
     return nullptr;
 }
 
-QList<HLConfigDevice *> HLConfigDevicesCtl::siblingsOf(const HLConfigDevice *parent) const
+int HLConfigDevicesCtl::clash(const XwMeas::DeviceRef &ref, const QString &key, const HLConfigDevice *other)
 {
-    return parent ? parent->children() : m_devices;
+    if (ref.sameRef(*other->reference()) || key == other->refKey())
+        return HLErrors::DeviceAlreadyPresent;
+    if (ref.sameLocation(*other->reference()))
+        return HLErrors::SameLocation;
+    return 0;
 }
 
 void HLConfigDevicesCtl::checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const
@@ -90,17 +108,32 @@ void HLConfigDevicesCtl::checkConflict(const HLConfigDevice *device, const XwMea
     if (err.isError())
         return;
     const QString key = ref.identityText();
-    for (const HLConfigDevice *o : allDevices()) {
-        if (o == device)
-            continue;
-        if (ref.sameRef(*o->reference()) || key == o->refKey()) {
-            err = HLErrors::error(HLErrors::DeviceAlreadyPresent);
-            return;
+    int code = 0;
+    bool decided = false;
+    if (const std::optional<size_t> place = HLConfigDevicesIndex::placeOf(ref)) {
+        // Only devices with the same key or at the same place can clash.
+        // Should two of them clash differently, the first in tree order
+        // decides, which the full search below finds.
+        decided = true;
+        for (const HLConfigDevice *o : m_index.withKey(key) + m_index.atPlace(*place)) {
+            const int c = o == device ? 0 : clash(ref, key, o);
+            if (c && code && c != code) {
+                decided = false;
+                break;
+            }
+            code = c ? c : code;
         }
-        if (ref.sameLocation(*o->reference())) {
-            err = HLErrors::error(HLErrors::SameLocation);
-            return;
+    }
+    if (!decided) {
+        code = 0;
+        for (const HLConfigDevice *o : allDevices()) {
+            if (o != device && (code = clash(ref, key, o)) != 0)
+                break;
         }
+    }
+    if (code) {
+        err = HLErrors::error(code);
+        return;
     }
     const HLConfigDevice *parent = nullptr;
     if (const XwMeas::DeviceRef *parentRef = ref.parent()) {
@@ -116,8 +149,8 @@ void HLConfigDevicesCtl::checkConflict(const HLConfigDevice *device, const XwMea
     }
     if (device->customName().isEmpty())
         return;
-    for (const HLConfigDevice *o : siblingsOf(parent)) {
-        if (o != device && o->customName() == device->customName()) {
+    for (const HLConfigDevice *o : m_index.named(device->customName())) {
+        if (o != device && o->parentDevice() == parent) {
             err = HLErrors::error(HLErrors::NameNotUnique);
             return;
         }
@@ -155,7 +188,11 @@ void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
     connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
     connect(device, &HLConfigDevice::enableStateChanged, this, &HLConfigDevicesCtl::onDevEnabledStateChanged);
     connect(device, &HLConfigDevice::stateRefChanged, this, &HLConfigDevicesCtl::onDevStateRefChanged);
-    m_sources->addChannelsSrc(device->channelSource(), int(allDevices().indexOf(device)));
+    connect(device, &HLConfigDevice::customNameChanged, this, &HLConfigDevicesCtl::onDevCustomNameChanged);
+    m_index.insert(device);
+    // Appended at the top level, the device comes after every other one.
+    const int at = device->parentDevice() ? int(allDevices().indexOf(device)) : int(m_sources->sources().size());
+    m_sources->addChannelsSrc(device->channelSource(), at);
     Q_EMIT deviceAppend(device);
     // A device loaded disabled announced that before anyone listened.
     if (!device->isEnabled())
@@ -180,6 +217,7 @@ void HLConfigDevicesCtl::removeDevice(HLConfigDevice *device)
         removeDevice(child);
     Q_EMIT deviceAboutToRemove(device);
     device->unregisterObject();
+    m_index.remove(device);
     detach(device);
     disconnect(device, nullptr, this, nullptr);
     m_sources->removeChannelsSrc(device->channelSource());
@@ -236,6 +274,8 @@ void HLConfigDevicesCtl::changeDeviceRef(HLConfigDevice *device, const XwMeas::D
     else
         m_devices.append(device);
     connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
+    for (HLConfigDevice *d : std::as_const(subtree))
+        m_index.insert(d);
 
     const int to = int(allDevices().indexOf(device));
     if (from != to)
@@ -263,6 +303,12 @@ void HLConfigDevicesCtl::onDevEnabledStateChanged(bool enabled)
         Q_EMIT deviceDisabled(device);
 }
 
+void HLConfigDevicesCtl::onDevCustomNameChanged()
+{
+    if (auto *device = qobject_cast<HLConfigDevice *>(sender()))
+        m_index.insert(device);
+}
+
 void HLConfigDevicesCtl::onDevStateRefChanged()
 {
     if (auto *device = qobject_cast<HLConfigDevice *>(sender()))
@@ -271,9 +317,18 @@ void HLConfigDevicesCtl::onDevStateRefChanged()
 
 void HLConfigDevicesCtl::loadJson(const QJsonObject &obj, XwError &err)
 {
-    const QJsonArray devices = obj.value(QLatin1String("Devices")).toArray();
+    QJsonObject copy = obj;
+    loadJsonTaking(copy, err);
+}
+
+void HLConfigDevicesCtl::loadJsonTaking(QJsonObject &obj, XwError &err)
+{
+    QJsonArray devices = obj.take(QLatin1String("Devices")).toArray();
     for (qsizetype index = 0; index < devices.size(); ++index) {
         const QJsonObject element = devices.at(index).toObject();
+        // The element's JSON goes once its device is made: otherwise a
+        // large file's JSON would stay beside all its devices.
+        devices.replace(index, QJsonValue());
         const QJsonObject refJson = element.value(QLatin1String("DevRef")).toObject();
         const QString typeName = refJson.value(QLatin1String("DevInfo")).toObject().value(QLatin1String("Type")).toString();
         const HLDevicePlugin *plugin = HLDevicePluginRegistry::findByTypeName(typeName);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "hlconfig/hlconfigdevicesindex.h"
 #include "hlconfig/hlconfigmoduleobject.h"
 
 class HLConfigChannelsSourceList;
@@ -64,16 +65,22 @@ public Q_SLOTS:
     void onDevEnabledStateChanged(bool enabled);
     void onDevStateRefChanged();
 
+private Q_SLOTS:
+    void onDevCustomNameChanged();
+
 protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;
+    void loadJsonTaking(QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
 
 private:
     void checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const;
     static XwError badReference(const HLConfigDevice &device, qsizetype index, const XwError &refErr);
+    // -1 or -13 when `ref` names the device of `other` or its place, else 0.
+    static int clash(const XwMeas::DeviceRef &ref, const QString &key, const HLConfigDevice *other);
     void detach(HLConfigDevice *device);
-    QList<HLConfigDevice *> siblingsOf(const HLConfigDevice *parent) const;
 
     QList<HLConfigDevice *> m_devices;
+    HLConfigDevicesIndex m_index;
     HLConfigChannelsSourceList *m_sources;
 };

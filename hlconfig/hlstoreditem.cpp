@@ -21,6 +21,18 @@ void HLStoredItem::load(const QJsonObject &obj, XwError &err)
 {
     m_loading = true;
     loadJson(obj, err);
+    finishLoad();
+}
+
+void HLStoredItem::loadTaking(QJsonObject &obj, XwError &err)
+{
+    m_loading = true;
+    loadJsonTaking(obj, err);
+    finishLoad();
+}
+
+void HLStoredItem::finishLoad()
+{
     m_loading = false;
     m_modified = false;
     loadFinished();
@@ -29,6 +41,12 @@ void HLStoredItem::load(const QJsonObject &obj, XwError &err)
 void HLStoredItem::loadChild(const QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err)
 {
     child.load(obj.value(key).toObject(), err);
+}
+
+void HLStoredItem::loadChildTaking(QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err)
+{
+    QJsonObject sub = obj.take(key).toObject();
+    child.loadTaking(sub, err);
 }
 
 void HLStoredItem::saveChild(QJsonObject &obj, const HLStoredItem &child, const QString &key)
@@ -56,23 +74,31 @@ void HLStoredItem::loadFromBytes(const QByteArray &bytes, XwError &err)
 {
     if (err.isError())
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    loadFromDocument(QJsonDocument::fromJson(bytes), err);
+}
+
+void HLStoredItem::loadFromDocument(QJsonDocument doc, XwError &err)
+{
     if (!doc.isObject()) {
         err = HLErrors::error(HLErrors::InvalidFormat);
         return;
     }
-    const QJsonObject root = doc.object();
+    QJsonObject root = doc.object();
+    // The root now holds the only reference, so the item can free each
+    // part it has loaded.
+    doc = QJsonDocument();
     const QString key = storeKey();
     if (key.isEmpty()) {
-        load(root, err);
+        loadTaking(root, err);
         return;
     }
-    const QJsonValue sub = root.value(key);
-    if (!sub.isObject()) {
+    if (!root.value(key).isObject()) {
         err = HLErrors::error(HLErrors::InvalidFormat);
         return;
     }
-    load(sub.toObject(), err);
+    QJsonObject sub = root.take(key).toObject();
+    root = QJsonObject();
+    loadTaking(sub, err);
 }
 
 void HLStoredItem::saveToFile(const QString &path, XwError &err) const
@@ -94,8 +120,13 @@ void HLStoredItem::saveToFile(const QString &path, XwError &err) const
 
 void HLStoredItem::loadFromFile(const QString &path, XwError &err)
 {
-    const QByteArray bytes = readFile(path, err);
-    loadFromBytes(bytes, err);
+    QByteArray bytes = readFile(path, err);
+    if (err.isError())
+        return;
+    // The file's bytes go once parsed.
+    QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    bytes.clear();
+    loadFromDocument(std::move(doc), err);
 }
 
 QByteArray HLStoredItem::readFile(const QString &path, XwError &err)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -29,6 +30,10 @@ public:
 
     // Loads with the loading flag set; afterwards loading and modified are clear.
     void load(const QJsonObject &obj, XwError &err);
+    // The same, but the item may take what it has loaded out of `obj`, so
+    // that a whole file's JSON need not stay in memory beside everything
+    // made from it.
+    void loadTaking(QJsonObject &obj, XwError &err);
     void save(QJsonObject &obj) const { saveJson(obj); }
 
     bool isLoading() const { return m_loading; }
@@ -36,16 +41,23 @@ public:
     void notifyModified();
 
     static void loadChild(const QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err);
+    // Takes the sub-object under `key` out of `obj` and lets the child take from it.
+    static void loadChildTaking(QJsonObject &obj, HLStoredItem &child, const QString &key, XwError &err);
     static void saveChild(QJsonObject &obj, const HLStoredItem &child, const QString &key);
 
 protected:
     virtual void loadJson(const QJsonObject &obj, XwError &err) = 0;
+    // Items made of many large parts override this to free each part once loaded.
+    virtual void loadJsonTaking(QJsonObject &obj, XwError &err) { loadJson(obj, err); }
     virtual void saveJson(QJsonObject &obj) const = 0;
     virtual void modifiedHook() { }
     // Runs after every load, once the flags are cleared.
     virtual void loadFinished() { }
 
 private:
+    void loadFromDocument(QJsonDocument doc, XwError &err);
+    void finishLoad();
+
     bool m_loading = false;
     bool m_modified = false;
 };

@@ -509,6 +509,87 @@ private Q_SLOTS:
         QCOMPARE(copy->channels(), everything.channels());
     }
 
+    void derivedListsKeepTheDocumentOrder()
+    {
+        QByteArray bytes;
+        {
+            HLConfig doc;
+            for (int i = 1; i <= 4; ++i) {
+                HLConfigDevice *dev = addModule(doc, QStringLiteral("10.0.0.%1").arg(i));
+                zv(dev)->din()->channels().first()->setEnabled(i != 2);
+                zv(dev)->dout()->lowPower().at(i % 2)->setEnabled(true);
+                zv(dev)->acq()->channels().at(i % 4)->setEnabled(true);
+                zv(dev)->events()->addEvent();
+            }
+            bytes = doc.saveToBytes();
+        }
+        HLConfig doc;
+        HLConfigChannelsCtl *ctl = doc.channelsCtl();
+        auto *filter = new PredicateFilter;
+        filter->pred = [](const HLConfigChannel *ch) { return ch->typeId() != HLConfigChannelZvEvent::typeIdentifier(); };
+        HLConfigChannelsRefDynamicList list(ctl->allChannelsRef(), {filter});
+        HLConfigChannelsRef *discrete = ctl->outputDiscreteRef();
+        // Every derived list against the flat list, recomputed from scratch.
+        const auto mismatch = [&]() -> QString {
+            QList<HLConfigChannel *> accepted, enabled, enabledDiscrete;
+            for (HLConfigChannel *ch : ctl->channels()) {
+                if (filter->accept(ch))
+                    accepted << ch;
+                if (!ch->enabledState())
+                    continue;
+                enabled << ch;
+                if (ch->direction() == HLConfigChannelDirection::output() && ch->dataType() == HLChannelDataType::discrete())
+                    enabledDiscrete << ch;
+            }
+            if (list.channels() != accepted)
+                return QStringLiteral("filtered list");
+            if (ctl->enabledChannels() != enabled || ctl->allEnabledChannelsRef()->channels() != enabled)
+                return QStringLiteral("enabled channels");
+            if (discrete->channels() != enabledDiscrete)
+                return QStringLiteral("discrete outputs");
+            return enabledDiscrete.isEmpty() ? QStringLiteral("nothing enabled") : QString();
+        };
+        XwError err;
+        doc.loadFromBytes(bytes, err);
+        QVERIFY(err.isSuccess());
+        QList<HLConfigDevice *> devs = doc.devicesCtl()->allDevices();
+        QCOMPARE(devs.size(), 4);
+        QCOMPARE(mismatch(), QString());
+
+        // Channels added within the first device, not at the end.
+        XwMeas::ZvAcqChannelConfig *acq = zv(devs.at(0))->acq()->channels().at(1);
+        acq->setEnabled(true);
+        acq->addGroup(missingGroupType(acq));
+        QCOMPARE(mismatch(), QString());
+        // A device in the middle leaves and comes back; the last moves first.
+        devs.at(1)->setEnabled(false);
+        QCOMPARE(mismatch(), QString());
+        devs.at(1)->setEnabled(true);
+        QCOMPARE(mismatch(), QString());
+        doc.devicesCtl()->channelsSourceList()->moveChannelSrc(3, 0, 1);
+        QCOMPARE(mismatch(), QString());
+        // The first, the last and a middle device go.
+        doc.devicesCtl()->removeDevice(devs.at(3));
+        QCOMPARE(mismatch(), QString());
+        doc.devicesCtl()->removeDevice(devs.at(2));
+        QCOMPARE(mismatch(), QString());
+        HLConfigDevice *added = addModule(doc, QStringLiteral("10.0.0.9"));
+        zv(added)->din()->channels().first()->setEnabled(true);
+        QCOMPARE(mismatch(), QString());
+        doc.devicesCtl()->removeDevice(devs.at(1));
+        QCOMPARE(mismatch(), QString());
+
+        // Loading again first clears the document, from its first device on.
+        doc.loadFromBytes(bytes, err);
+        QVERIFY(err.isSuccess());
+        QCOMPARE(doc.devicesCtl()->allDevices().size(), 4);
+        QCOMPARE(mismatch(), QString());
+        doc.clear();
+        QVERIFY(list.channels().isEmpty());
+        QVERIFY(discrete->channels().isEmpty());
+        QVERIFY(ctl->enabledChannels().isEmpty());
+    }
+
     void enabledListFollowsChannelState()
     {
         HLConfig doc;

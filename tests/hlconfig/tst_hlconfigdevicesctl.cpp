@@ -223,6 +223,47 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    void lookupsFollowRepointingRemovalAndRenaming()
+    {
+        HLConfig doc;
+        HLConfigDevicesCtl *ctl = doc.devicesCtl();
+        XwError err;
+        HLConfigDevice *a = ctl->addDevice(ipRef("10.0.0.1"), err);
+        HLConfigDevice *b = ctl->addDevice(netRef("line-1", moduleType(4)), err);
+        QVERIFY(err.isSuccess());
+
+        // Re-pointed: the old address is free, the new one taken.
+        ctl->changeDeviceRef(a, ipRef("10.0.0.9"), err);
+        QVERIFY(err.isSuccess());
+        QVERIFY(!ctl->findDevice(ipRef("10.0.0.1")));
+        QCOMPARE(ctl->findDevice(ipRef("10.0.0.9")), a);
+        QVERIFY(!ctl->addDevice(ipRef("10.0.0.9"), err));
+        QCOMPARE(err.code(), -1);
+        err.clear();
+        QVERIFY(ctl->addDevice(ipRef("10.0.0.1"), err));
+
+        // Removed: its service name is free again.
+        QCOMPARE(ctl->findDevice(netRef("line-1")), b);
+        ctl->removeDevice(b);
+        QVERIFY(!ctl->findDevice(netRef("line-1")));
+        QVERIFY(ctl->addDevice(netRef("line-1"), err));
+        QVERIFY(err.isSuccess());
+
+        // Renamed: the name given up can be taken, the new one cannot.
+        const auto addNamed = [&](const char *ip, const char *name) {
+            auto *d = new HLConfigDevice(&doc, a->plugin(), ipRef(ip).clone());
+            d->setCustomName(QString::fromLatin1(name));
+            XwError addErr;
+            ctl->addInternal(d, addErr);
+            return addErr.code();
+        };
+        a->setCustomName(QStringLiteral("Fan"));
+        QCOMPARE(addNamed("10.0.0.20", "Fan"), -10);
+        a->setCustomName(QStringLiteral("Pump"));
+        QCOMPARE(addNamed("10.0.0.21", "Fan"), 0);
+        QCOMPARE(addNamed("10.0.0.22", "Pump"), -10);
+    }
+
     void removalSignalsAndSources()
     {
         HLConfig doc;
