@@ -1,8 +1,13 @@
 // Loads and saves a generated 200-module configuration document (every
 // module a fully configured TM-62: measurements, events with schemes, relays
 // driven by events) and reports load and save times, the load time as a
-// ratio to a bare JSON parse of the same bytes (goal <= 10), and the peak
-// memory of a load (goal < 200 MiB).
+// ratio to a bare JSON parse of the same bytes (goal <= 2), save against
+// load (goal: no slower) and the peak memory of a load (goal < 120 MiB).
+// Then loads documents of 200, 1000 and 4000 modules in their default
+// configuration, into a new document and again into the loaded one, and
+// reports how load time and memory grow with the number of devices: the
+// 1000 -> 4000 load time ratio (goal <= 4.5, that is linear within noise)
+// and the heap kept per device.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QHostAddress>
 #include <QJsonDocument>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,16 +34,24 @@ namespace {
 
 constexpr int Modules = 200;
 constexpr int Runs = 5;
+constexpr int ScaleRuns = 3;
+const int ScaleSizes[] = {200, 1000, 4000};
 
-QByteArray generateDocument()
+// `count` TM-62 modules at distinct addresses; with `full` every module
+// carries the full fixture configuration, else its default one.
+QByteArray generateDocument(int count, bool full)
 {
     const QJsonObject moduleConfig = ZvImageFixture::full(ZvImageFixture::tm62())->toJson();
     HLConfig doc;
     XwError err;
-    for (int i = 0; i < Modules; ++i) {
+    for (int i = 0; i < count; ++i) {
         const XwMeas::ZvDeviceRefIpAddr ref(XwMeas::ZvModuleInfo(ZvImageFixture::tm62()),
-                                            QHostAddress(QStringLiteral("10.1.%1.%2").arg(i / 200).arg(i % 200 + 1)));
-        if (HLConfigDevice *d = doc.devicesCtl()->addDevice(ref, err))
+                                            QHostAddress(QStringLiteral("10.%1.%2.%3")
+                                                             .arg(1 + i / 40000)
+                                                             .arg(i / 200 % 200)
+                                                             .arg(i % 200 + 1)));
+        HLConfigDevice *d = doc.devicesCtl()->addDevice(ref, err);
+        if (d && full)
             d->deviceConfig()->loadConfig(moduleConfig);
     }
     if (err.isError()) {
@@ -46,21 +61,38 @@ QByteArray generateDocument()
     return doc.saveToBytes();
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
+// Bytes the heap has handed out and not taken back.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
 // Measures load and save of the document in `path`, in a process that
 // holds nothing else, so that its peak is the document's.
 int measure(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray bytes = readFile(path);
+    if (bytes.isEmpty())
         return 1;
-    const QByteArray bytes = file.readAll();
-    file.close();
 
     std::vector<double> parse, load, save;
     qint64 peakKiB = 0;
@@ -74,6 +106,9 @@ int measure(const QString &path)
             return 1;
     }
     for (int run = 0; run < Runs; ++run) {
+        // Objects removed during the last run go, as the event loop would
+        // have deleted them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BenchMemory::resetPeak();
         HLConfig doc;
         XwError err;
@@ -81,7 +116,10 @@ int measure(const QString &path)
         t.start();
         doc.loadFromBytes(bytes, err);
         load.push_back(t.nsecsElapsed() / 1e6);
-        peakKiB = std::max(peakKiB, BenchMemory::statusKiB("VmHWM"));
+        // Later runs reuse the heap the earlier ones left, fragmented; the
+        // first shows what loading the document takes.
+        if (run == 0)
+            peakKiB = BenchMemory::statusKiB("VmHWM");
         if (err.isError() || doc.devicesCtl()->allDevices().size() != Modules) {
             std::fprintf(stderr, "load failed: %s\n", qPrintable(err.text()));
             return 1;
@@ -100,10 +138,87 @@ int measure(const QString &path)
     std::printf("load: %.1f ms (median of %d)\n", median(load), Runs);
     std::printf("save: %.1f ms\n", median(save));
     std::printf("bare JSON parse: %.1f ms\n", median(parse));
-    std::printf("load / parse ratio: %.2f (goal <= 10)\n", median(load) / median(parse));
+    std::printf("load / parse ratio: %.2f (goal <= 2)\n", median(load) / median(parse));
+    std::printf("save / load ratio: %.2f (goal <= 1)\n", median(save) / median(load));
     std::printf("peak memory: %.1f MiB for the process loading the document (%.1f MiB before the load, with the "
-                "file's bytes read; goal < 200 MiB)\n",
+                "file's bytes read; goal < 120 MiB)\n",
                 peakKiB / 1024.0, idleKiB / 1024.0);
+    return 0;
+}
+
+// Loads the document in `path` a few times, each time into a new document
+// and then once more into the loaded one, which clears it first. Prints the
+// median times of both in ms and the heap the loaded document keeps, in
+// bytes, on one line.
+int measureScale(const QString &path, int devices)
+{
+    const QByteArray bytes = readFile(path);
+    if (bytes.isEmpty())
+        return 1;
+    std::vector<double> load, reload;
+    qint64 kept = 0;
+    for (int run = 0; run < ScaleRuns; ++run) {
+        const qint64 before = heapInUse();
+        {
+            HLConfig doc;
+            for (std::vector<double> *times : {&load, &reload}) {
+                XwError err;
+                QElapsedTimer t;
+                t.start();
+                doc.loadFromBytes(bytes, err);
+                times->push_back(t.nsecsElapsed() / 1e6);
+                if (err.isError() || doc.devicesCtl()->allDevices().size() != devices) {
+                    std::fprintf(stderr, "load failed: %s\n", qPrintable(err.text()));
+                    return 1;
+                }
+                if (times == &load)
+                    kept = heapInUse() - before;
+                // Removed devices are deleted from the event loop.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf("%f %f %lld\n", median(load), median(reload), static_cast<long long>(kept));
+    return 0;
+}
+
+// Runs this program on `args` in a fresh process; its output, or empty on failure.
+QByteArray runChild(const QStringList &args, bool forward)
+{
+    QProcess child;
+    child.setProcessChannelMode(forward ? QProcess::ForwardedChannels : QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    return forward ? QByteArray("ok") : child.readAllStandardOutput();
+}
+
+int scaling(const QTemporaryDir &dir)
+{
+    std::printf("\nscaling: TM-62 modules in their default configuration (median of %d loads each)\n", ScaleRuns);
+    std::vector<double> loadMs;
+    for (const int devices : ScaleSizes) {
+        const QString path = dir.filePath(QStringLiteral("scale%1.zvcfg").arg(devices));
+        if (!writeFile(path, generateDocument(devices, false)))
+            return 1;
+        const QList<QByteArray> figures =
+            runChild({QStringLiteral("--measure-scale"), path, QString::number(devices)}, false).simplified().split(' ');
+        if (figures.size() != 3)
+            return 1;
+        const double ms = figures.at(0).toDouble();
+        const double reloadMs = figures.at(1).toDouble();
+        const double perDevice = figures.at(2).toDouble() / devices;
+        loadMs.push_back(ms);
+        std::printf("%5d devices: load %8.1f ms (%6.1f us per device), again over it %8.1f ms; %7.0f bytes of heap "
+                    "per device\n",
+                    devices, ms, ms * 1000.0 / devices, reloadMs, perDevice);
+    }
+    const auto at = [&](int devices) {
+        const auto it = std::find(std::begin(ScaleSizes), std::end(ScaleSizes), devices);
+        return loadMs.at(std::size_t(it - std::begin(ScaleSizes)));
+    };
+    std::printf("load time ratio 1000 -> 4000 devices: %.2f (goal <= 4.5)\n", at(4000) / at(1000));
     return 0;
 }
 
@@ -115,19 +230,15 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--measure"))
         return measure(args.at(2));
+    if (args.size() == 4 && args.at(1) == QLatin1String("--measure-scale"))
+        return measureScale(args.at(2), args.at(3).toInt());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("generated.zvcfg"));
-    {
-        const QByteArray bytes = generateDocument();
-        QFile file(path);
-        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(app.applicationFilePath(), {QStringLiteral("--measure"), path});
-    if (!child.waitForFinished(-1))
+    if (!writeFile(path, generateDocument(Modules, true)))
         return 1;
-    return child.exitCode();
+    if (runChild({QStringLiteral("--measure"), path}, true).isEmpty())
+        return 1;
+    std::fflush(stdout);
+    return scaling(dir);
 }

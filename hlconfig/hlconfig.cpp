@@ -4,6 +4,9 @@
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigobjectsidtracker.h"
 #include "hlconfig/hlerrors.h"
+#include "hlconfig/hljsonwriter.h"
+
+#include <functional>
 
 HLConfig::HLConfig(QObject *parent)
     : HLStoredObject(parent)
@@ -74,4 +77,30 @@ void HLConfig::saveJson(QJsonObject &obj) const
             saveChild(ext, *it.value(), it.key());
         obj.insert(QLatin1String("Extensions"), ext);
     }
+}
+
+void HLConfig::writeJson(HLJsonWriter &writer) const
+{
+    // The members of saveJson(), in the order a QJsonObject keeps its keys;
+    // the modules write themselves.
+    QMap<QString, std::function<void()>> members;
+    members.insert(QStringLiteral("Version"), [&] { writer.value(m_version); });
+    for (HLConfigModule *module : m_modules) {
+        if (const HLStoredObject *stored = module->storedObject())
+            members.insert(module->name(), [&writer, stored] { writeChild(writer, *stored); });
+    }
+    if (!m_extensions.isEmpty()) {
+        members.insert(QStringLiteral("Extensions"), [&] {
+            QJsonObject ext;
+            for (auto it = m_extensions.cbegin(); it != m_extensions.cend(); ++it)
+                saveChild(ext, *it.value(), it.key());
+            writer.object(ext);
+        });
+    }
+    writer.beginObject();
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        writer.key(it.key());
+        it.value()();
+    }
+    writer.endObject();
 }

@@ -36,6 +36,7 @@ protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;
     void loadJsonTaking(QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
+    void writeJson(HLJsonWriter &writer) const override;
 
 private:
     int m_version = CurrentVersion;

@@ -21,7 +21,7 @@ void HLConfigChannelZvRef::start()
 {
     connect(m_ref, &XwMeas::DeviceConfigItem::configChanged, this, &HLConfigChannelZvRef::onRefChanged);
     m_local = m_ref->deviceId().isEmpty();
-    offer(candidates());
+    lookForChannel();
 }
 
 bool HLConfigChannelZvRef::accepts(const HLConfigChannel *channel) const
@@ -52,15 +52,29 @@ void HLConfigChannelZvRef::offer(const QList<HLConfigChannel *> &channels)
     }
 }
 
+void HLConfigChannelZvRef::lookForChannel(const QSet<const HLConfigChannel *> &excluded)
+{
+    if (m_channel || !m_ref || !m_ref->isValid())
+        return;
+    if (isLocal()) {
+        HLConfigDeviceChannel *target = ownTarget(excluded);
+        if (target && accepts(target))
+            match(target);
+        return;
+    }
+    QList<HLConfigChannel *> rest = candidates();
+    if (!excluded.isEmpty())
+        rest.removeIf([&excluded](HLConfigChannel *c) { return excluded.contains(c); });
+    offer(rest);
+}
+
 void HLConfigChannelZvRef::withdraw(const QSet<const HLConfigChannel *> &channels)
 {
     if (!m_channel || !channels.contains(m_channel))
         return;
     unmatch();
     // Another channel of the same device and number may still be there.
-    QList<HLConfigChannel *> rest = candidates();
-    rest.removeIf([&channels](HLConfigChannel *c) { return channels.contains(c); });
-    offer(rest);
+    lookForChannel(channels);
 }
 
 void HLConfigChannelZvRef::match(HLConfigDeviceChannel *channel)
@@ -91,7 +105,7 @@ void HLConfigChannelZvRef::onRefChanged()
     }
     if (m_channel && !accepts(m_channel))
         unmatch();
-    offer(candidates());
+    lookForChannel();
 }
 
 void HLConfigChannelZvRef::onChannelNumberChanged(int num)

@@ -44,6 +44,9 @@ public:
 
     // Takes the first accepted channel of `channels` while none is matched.
     void offer(const QList<HLConfigChannel *> &channels);
+    // Takes the first accepted channel among the candidates, other than
+    // `excluded`, while none is matched.
+    void lookForChannel(const QSet<const HLConfigChannel *> &excluded = {});
     // Lets go of the matched channel when it is among `channels`, then
     // looks for another.
     void withdraw(const QSet<const HLConfigChannel *> &channels);
@@ -62,6 +65,10 @@ protected:
     // Looks for the channel; called by the kind's constructor.
     void start();
     virtual bool acceptTarget(const HLConfigDeviceChannel *channel) const = 0;
+    // The first of the own device's channels, in source order, that the
+    // kind's numbers name, other than `excluded`: found among the channels
+    // of the kind alone, without a look at every channel of the device.
+    virtual HLConfigDeviceChannel *ownTarget(const QSet<const HLConfigChannel *> &excluded) const = 0;
     // Points the configuration reference at the matched channel's new number.
     virtual void followNumber(int num) = 0;
     // The identifier that names `device` from this reference: empty for the

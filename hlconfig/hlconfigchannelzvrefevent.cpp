@@ -4,7 +4,9 @@
 
 #include "hlconfig/hlconfigchannelzvevent.h"
 #include "hlconfig/hlconfigchannelzvrefeventfilter.h"
+#include "hlconfig/hlconfigchannelzveventsctl.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicezv.h"
 #include "xwmeas/zvconfigrefevent.h"
 #include "xwmeas/zveventconfig.h"
 
@@ -70,4 +72,18 @@ HLConfigChannelZvRefFilter *HLConfigChannelZvRefEvent::createFilter(QObject *par
 bool HLConfigChannelZvRefEvent::acceptTarget(const HLConfigDeviceChannel *channel) const
 {
     return HLConfigChannelZvRefEventFilter::isTarget(eventRef(), channel);
+}
+
+HLConfigDeviceChannel *HLConfigChannelZvRefEvent::ownTarget(const QSet<const HLConfigChannel *> &excluded) const
+{
+    const XwMeas::ZvConfigRefEvent *ref = eventRef();
+    const HLConfigDeviceZv *zv = ownDevice()->zvObject();
+    if (!ref || !zv || !zv->eventsCtl())
+        return nullptr;
+    // The events controller keeps its channels in their order in the source.
+    for (HLConfigChannelZvEvent *event : zv->eventsCtl()->channels()) {
+        if (event->channelNumber() == ref->eventNum() && !excluded.contains(event))
+            return event;
+    }
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "hlconfig/hlconfigchannelzvmeas.h"
 #include "hlconfig/hlconfigchannelzvrefmeasfilter.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicezv.h"
 #include "xwmeas/zvconfigrefmeas.h"
 #include "xwmeas/zvmeasconfig.h"
 #include "xwmeas/zvmeastype.h"
@@ -78,4 +79,22 @@ HLConfigChannelZvRefFilter *HLConfigChannelZvRefMeas::createFilter(QObject *pare
 bool HLConfigChannelZvRefMeas::acceptTarget(const HLConfigDeviceChannel *channel) const
 {
     return HLConfigChannelZvRefMeasFilter::isTarget(measRef(), channel);
+}
+
+HLConfigDeviceChannel *HLConfigChannelZvRefMeas::ownTarget(const QSet<const HLConfigChannel *> &excluded) const
+{
+    const XwMeas::ZvConfigRefMeas *ref = measRef();
+    const HLConfigDeviceZv *zv = ownDevice()->zvObject();
+    if (!ref || !zv)
+        return nullptr;
+    // In the source each acquisition channel is followed by its measurements.
+    for (const HLConfigChannelZvAcq *acq : zv->acqChannels()) {
+        if (acq->channelNumber() != ref->channel())
+            continue;
+        for (HLConfigChannelZvMeas *meas : acq->measChannels()) {
+            if (meas->channelNumber() == ref->measNum() && !excluded.contains(meas))
+                return meas;
+        }
+    }
+    return nullptr;
 }

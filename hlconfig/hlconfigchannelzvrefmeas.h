@@ -34,5 +34,6 @@ public:
 
 protected:
     bool acceptTarget(const HLConfigDeviceChannel *channel) const override;
+    HLConfigDeviceChannel *ownTarget(const QSet<const HLConfigChannel *> &excluded) const override;
     void followNumber(int num) override;
 };

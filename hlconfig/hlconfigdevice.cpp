@@ -17,16 +17,41 @@ HLConfigDevice::HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, X
     , m_plugin(plugin)
     , m_ref(ref ? ref : new XwMeas::DeviceRef)
 {
+    init();
+    buildChannels();
+}
+
+HLConfigDevice::HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref,
+                               const QJsonObject &json, XwError &err)
+    : HLConfigInstanceIDObject(config, config ? config->idTracker() : nullptr, objectType(), 0)
+    , m_plugin(plugin)
+    , m_ref(ref ? ref : new XwMeas::DeviceRef)
+{
+    init();
+    load(json, err);
+    buildChannels();
+    if (m_zv)
+        loadChild(json, *m_zv, QLatin1String("zv"), err);
+}
+
+void HLConfigDevice::init()
+{
     if (m_plugin)
         m_deviceConfig.reset(m_plugin->createDeviceConfig());
     m_channelSource = new HLConfigDeviceChannelSource(this);
     m_errors = new HLErrorsSource(this);
     applyReferenceType();
-    if (m_deviceConfig) {
+    if (m_deviceConfig)
         m_deviceConfig->update();
-        m_zv = new HLConfigDeviceZv(this);
-        connect(m_deviceConfig.data(), &XwMeas::DeviceConfig::configChanged, this, &HLStoredObject::setObjectModified);
-    }
+}
+
+void HLConfigDevice::buildChannels()
+{
+    if (!m_deviceConfig)
+        return;
+    m_zv = new HLConfigDeviceZv(this);
+    m_zv->build();
+    connect(m_deviceConfig.data(), &XwMeas::DeviceConfig::configChanged, this, &HLStoredObject::setObjectModified);
 }
 
 HLConfigDevice::~HLConfigDevice()

@@ -30,6 +30,12 @@ public:
 
     // Takes the reference. A null plugin gives a device without configuration.
     HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref);
+    // The same, loaded from the "Config" JSON of a file's device element.
+    // The channels are made once, from the loaded module configuration,
+    // rather than made for the default one and then following every step
+    // of the load.
+    HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref, const QJsonObject &json,
+                   XwError &err);
     ~HLConfigDevice() override;
 
     const HLDevicePlugin *plugin() const { return m_plugin; }
@@ -82,6 +88,10 @@ protected:
     void saveObjectJson(QJsonObject &obj) const override;
 
 private:
+    // Everything but the module-family object.
+    void init();
+    // The module-family object and the following of the configuration.
+    void buildChannels();
     void applyReferenceType();
 
     const HLDevicePlugin *m_plugin;

@@ -8,6 +8,7 @@
 #include "hlconfig/hldeviceplugin.h"
 #include "hlconfig/hldevicepluginregistry.h"
 #include "hlconfig/hlerrors.h"
+#include "hlconfig/hljsonwriter.h"
 #include "modlink/deviceref.h"
 #include "xwmeas/deviceinfo.h"
 #include "xwmeas/devicetypeinfo.h"
@@ -339,13 +340,15 @@ void HLConfigDevicesCtl::loadJsonTaking(QJsonObject &obj, XwError &err)
             continue;
         XwError refErr;
         ref->load(refJson, refErr);
-        auto *device = new HLConfigDevice(config(), plugin, ref);
-        if (err.isSuccess())
-            loadChild(element, *device, QLatin1String("Config"), err);
+        // After the first failure every later element is discarded too.
+        if (err.isError()) {
+            delete ref;
+            continue;
+        }
+        auto *device = new HLConfigDevice(config(), plugin, ref, element.value(QLatin1String("Config")).toObject(), err);
         // Loading it anyway would lose what the file says with the next save.
         if (err.isSuccess() && refErr.isError())
             err = badReference(*device, index, refErr);
-        // After the first failure every later element is discarded too.
         addInternal(device, err);
     }
 }
@@ -363,18 +366,33 @@ XwError HLConfigDevicesCtl::badReference(const HLConfigDevice &device, qsizetype
                                QStringLiteral("%1: %2").arg(name, refErr.text())});
 }
 
+QJsonObject HLConfigDevicesCtl::deviceElement(const HLConfigDevice *device)
+{
+    QJsonObject refJson;
+    if (device->plugin())
+        device->plugin()->saveRef(refJson, *device->reference());
+    else
+        device->reference()->save(refJson);
+    QJsonObject cfg;
+    device->save(cfg);
+    return QJsonObject{{QStringLiteral("DevRef"), refJson}, {QStringLiteral("Config"), cfg}};
+}
+
 void HLConfigDevicesCtl::saveJson(QJsonObject &obj) const
 {
     QJsonArray devices;
-    for (const HLConfigDevice *d : allDevices()) {
-        QJsonObject refJson;
-        if (d->plugin())
-            d->plugin()->saveRef(refJson, *d->reference());
-        else
-            d->reference()->save(refJson);
-        QJsonObject cfg;
-        d->save(cfg);
-        devices.append(QJsonObject{{QStringLiteral("DevRef"), refJson}, {QStringLiteral("Config"), cfg}});
-    }
+    for (const HLConfigDevice *d : allDevices())
+        devices.append(deviceElement(d));
     obj.insert(QLatin1String("Devices"), devices);
+}
+
+void HLConfigDevicesCtl::writeJson(HLJsonWriter &writer) const
+{
+    writer.beginObject();
+    writer.key(QStringLiteral("Devices"));
+    writer.beginArray();
+    for (const HLConfigDevice *d : allDevices())
+        writer.object(deviceElement(d));
+    writer.endArray();
+    writer.endObject();
 }

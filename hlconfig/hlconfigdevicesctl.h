@@ -72,8 +72,13 @@ protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;
     void loadJsonTaking(QJsonObject &obj, XwError &err) override;
     void saveJson(QJsonObject &obj) const override;
+    // Writes one device at a time, so that the JSON of all devices never
+    // exists at once.
+    void writeJson(HLJsonWriter &writer) const override;
 
 private:
+    // The element of "Devices" for the device.
+    static QJsonObject deviceElement(const HLConfigDevice *device);
     void checkConflict(const HLConfigDevice *device, const XwMeas::DeviceRef &ref, XwError &err) const;
     static XwError badReference(const HLConfigDevice &device, qsizetype index, const XwError &refErr);
     // -1 or -13 when `ref` names the device of `other` or its place, else 0.

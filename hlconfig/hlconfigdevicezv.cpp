@@ -24,14 +24,18 @@ HLConfigDeviceZv::HLConfigDeviceZv(HLConfigDevice *device)
     : HLConfigObject(device->config(), device)
     , m_device(device)
 {
-    if (!zvConfig())
+}
+
+void HLConfigDeviceZv::build()
+{
+    if (!zvConfig() || m_refs)
         return;
     syncChannels();
     m_events = new HLConfigChannelZvEventsCtl(this);
     m_refs = new HLConfigChannelZvRefsCtl(this);
-    connect(device->deviceConfig().data(), &XwMeas::DeviceConfig::configChanged, this, &HLConfigDeviceZv::syncChannels);
+    connect(m_device->deviceConfig().data(), &XwMeas::DeviceConfig::configChanged, this, &HLConfigDeviceZv::syncChannels);
     // A new reference may bring a module type with more channels.
-    connect(device, &HLConfigDevice::stateRefChanged, this, &HLConfigDeviceZv::syncChannels);
+    connect(m_device, &HLConfigDevice::stateRefChanged, this, &HLConfigDeviceZv::syncChannels);
 }
 
 int HLConfigDeviceZv::insertIndex(const QList<HLConfigChannel *> &following) const

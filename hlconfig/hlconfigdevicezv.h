@@ -25,6 +25,10 @@ class HLConfigDeviceZv : public HLConfigObject
 public:
     explicit HLConfigDeviceZv(HLConfigDevice *device);
     ~HLConfigDeviceZv() override;
+    // Makes the channels and starts following the module configuration;
+    // called once the device holds this object, so that references can
+    // find their channels through it.
+    void build();
 
     HLConfigDevice *device() const { return m_device; }
     XwMeas::ZvConfig *zvConfig() const;

@@ -6,6 +6,7 @@
 
 #include "hlconfig/hlerrors.h"
 #include "hlconfig/hlfile.h"
+#include "hlconfig/hljsonwriter.h"
 
 HLStoredItem::~HLStoredItem() = default;
 
@@ -56,18 +57,26 @@ void HLStoredItem::saveChild(QJsonObject &obj, const HLStoredItem &child, const 
     obj.insert(key, sub);
 }
 
+void HLStoredItem::writeJson(HLJsonWriter &writer) const
+{
+    QJsonObject obj;
+    saveJson(obj);
+    writer.object(obj);
+}
+
 QByteArray HLStoredItem::saveToBytes() const
 {
-    QJsonObject root;
+    HLJsonWriter writer;
     const QString key = storeKey();
     if (key.isEmpty()) {
-        saveJson(root);
+        writeJson(writer);
     } else {
-        QJsonObject sub;
-        saveJson(sub);
-        root.insert(key, sub);
+        writer.beginObject();
+        writer.key(key);
+        writeJson(writer);
+        writer.endObject();
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return writer.take();
 }
 
 void HLStoredItem::loadFromBytes(const QByteArray &bytes, XwError &err)

@@ -8,6 +8,8 @@
 #include "xwmeas/xwerror.h"
 
 // Base of everything that reads or writes itself as a JSON object.
+class HLJsonWriter;
+
 class HLStoredItem
 {
 public:
@@ -50,6 +52,11 @@ protected:
     // Items made of many large parts override this to free each part once loaded.
     virtual void loadJsonTaking(QJsonObject &obj, XwError &err) { loadJson(obj, err); }
     virtual void saveJson(QJsonObject &obj) const = 0;
+    // Writes what saveJson() gives as text. Items of many large parts
+    // override it to write each part as soon as it is made, instead of
+    // building the whole JSON first.
+    virtual void writeJson(HLJsonWriter &writer) const;
+    static void writeChild(HLJsonWriter &writer, const HLStoredItem &child) { child.writeJson(writer); }
     virtual void modifiedHook() { }
     // Runs after every load, once the flags are cleared.
     virtual void loadFinished() { }
