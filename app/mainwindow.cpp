@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/hlconfigmodificationactions.h"
 #include "app/mainwindowform.h"
 #include "app/qtranslationswitch.h"
 #include "app/zvconfigstorage.h"
@@ -14,9 +15,9 @@
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
 #include "devops/hlerrorindication.h"
-#include "devops/hlerrormsgboxindicator.h"
+#include "devopsui/hlerrormsgboxindicator.h"
 #include "devops/hlopprogressindication.h"
-#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrl.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
 #include "modlink/zvdeviceresolver.h"
@@ -71,6 +72,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_storage->restoreLast();
     HLConfigModificationTracker::instance()->attach(m_storage->config());
+    auto *editActions = new HLConfigModificationActions(HLConfigModificationTracker::instance(), this);
+    addActions({editActions->undoAction(), editActions->redoAction(), editActions->restoreAction()});
     connect(HLConfigModificationTracker::instance(), &HLConfigModificationTracker::operationFailed, this,
             [](const QString &caption, const XwError &err) { HLErrorIndication::instance()->showErrorMsg(caption, err); });
 

@@ -1,11 +1,6 @@
 #include "devops/hlopprogressindication.h"
 
-#include "uikit/esckeyfilter.h"
-
-HLOpProgressIndication::HLOpProgressIndication()
-    : m_escFilter(new EscKeyFilter(this))
-{
-}
+HLOpProgressIndication::HLOpProgressIndication() = default;
 
 HLOpProgressIndication *HLOpProgressIndication::instance()
 {

@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class EscKeyFilter;
-
 // Shows the progress dialog of the operation in progress. The dialog itself
 // comes with background tasks; the shell enables the indication at start.
 class HLOpProgressIndication : public QObject
@@ -20,6 +18,5 @@ public Q_SLOTS:
 private:
     HLOpProgressIndication();
 
-    EscKeyFilter *m_escFilter;
     bool m_enabled = false;
 };

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLedIndicator;
-#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrl.h"
 
 // The tool bar's connection light: lit while the connection is open, coloured
 // by the worst state among the modules, counts in its tool tip.

@@ -1,24 +1,12 @@
 #include "hlconfig/hlconfigmodificationtracker.h"
 
-#include <QAction>
-#include <QIcon>
-#include <QKeySequence>
 
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigmodificationop.h"
 
 HLConfigModificationTracker::HLConfigModificationTracker(QObject *parent)
     : QObject(parent)
-    , m_undo(new QAction(QIcon(QStringLiteral(":/hlicons/undo.png")), QString(), this))
-    , m_redo(new QAction(QIcon(QStringLiteral(":/hlicons/redo.png")), QString(), this))
-    , m_restore(new QAction(QIcon(QStringLiteral(":/hlicons/restore.png")), QString(), this))
 {
-    m_undo->setShortcut(QKeySequence::Undo);
-    m_redo->setShortcut(QKeySequence::Redo);
-    connect(m_undo, &QAction::triggered, this, &HLConfigModificationTracker::undo);
-    connect(m_redo, &QAction::triggered, this, &HLConfigModificationTracker::redo);
-    connect(m_restore, &QAction::triggered, this, &HLConfigModificationTracker::restore);
-    retranslate();
 }
 
 HLConfigModificationTracker::~HLConfigModificationTracker() = default;
@@ -148,16 +136,24 @@ void HLConfigModificationTracker::saveDone()
     retranslate();
 }
 
+QString HLConfigModificationTracker::undoText() const
+{
+    return canUndo() ? tr("Undo") + QStringLiteral(": ") + m_ops[size_t(m_current - 1)]->text() : tr("Undo");
+}
+
+QString HLConfigModificationTracker::redoText() const
+{
+    return canRedo() ? tr("Redo") + QStringLiteral(": ") + m_ops[size_t(m_current)]->text() : tr("Redo");
+}
+
+QString HLConfigModificationTracker::restoreText() const
+{
+    return tr("Restore last saved configuration");
+}
+
 void HLConfigModificationTracker::retranslate()
 {
-    const HLConfigModificationOp *undoOp = m_current > 0 ? m_ops[size_t(m_current - 1)].get() : nullptr;
-    const HLConfigModificationOp *redoOp = m_current < count() ? m_ops[size_t(m_current)].get() : nullptr;
-    m_undo->setEnabled(undoOp != nullptr);
-    m_undo->setText(undoOp ? tr("Undo") + QStringLiteral(": ") + undoOp->text() : tr("Undo"));
-    m_redo->setEnabled(redoOp != nullptr);
-    m_redo->setText(redoOp ? tr("Redo") + QStringLiteral(": ") + redoOp->text() : tr("Redo"));
-    m_restore->setEnabled(m_saved >= 0 && m_saved != m_current);
-    m_restore->setText(tr("Restore last saved configuration"));
+    Q_EMIT actionsStateChanged();
     const bool modified = m_saved != m_current;
     if (modified != m_modified) {
         m_modified = modified;

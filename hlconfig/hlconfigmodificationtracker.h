@@ -9,7 +9,6 @@
 #include "hlconfig/hlconfig.h"
 #include "xwmeas/xwerror.h"
 
-class QAction;
 class HLConfigModificationOp;
 
 // The undo history of the document (one per process): executes operations,
@@ -35,9 +34,14 @@ public:
     bool isModified() const { return m_modified; }
     int maxOpCount() const { return m_maxOps; }
 
-    QAction *undoAction() const { return m_undo; }
-    QAction *redoAction() const { return m_redo; }
-    QAction *restoreAction() const { return m_restore; }
+    // What the Undo, Redo and Restore commands would do now; the widgets
+    // side makes its actions from these and actionsStateChanged().
+    bool canUndo() const { return m_current > 0; }
+    bool canRedo() const { return m_current < count(); }
+    bool canRestore() const { return m_saved >= 0 && m_saved != m_current; }
+    QString undoText() const;
+    QString redoText() const;
+    QString restoreText() const;
 
 public Q_SLOTS:
     void retranslate();
@@ -53,6 +57,8 @@ Q_SIGNALS:
     void modifyStateChanged(bool modified);
     // A failed step; the application shows it as an error message.
     void operationFailed(const QString &caption, const XwError &err);
+    // The enabled states or texts above may have changed.
+    void actionsStateChanged();
 
 private:
     bool undoStep(bool uiUpdate);
@@ -66,7 +72,4 @@ private:
     int m_maxOps = 32768;
     bool m_uiUpdates = true;
     QElapsedTimer m_mergeTimer;
-    QAction *m_undo;
-    QAction *m_redo;
-    QAction *m_restore;
 };

@@ -18,7 +18,7 @@
 #include "appfixture.h"
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
-#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrl.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
 #include "editors/zvdevicefilterbox.h"

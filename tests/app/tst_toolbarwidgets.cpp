@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrl.h"
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicefilterselection.h"
 #include "editors/zvdevicesconstatuswidget.h"

@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,28 +47,28 @@ private Q_SLOTS:
     void undoRedoAndTexts()
     {
         QSignalSpy state(m_tracker, &HLConfigModificationTracker::modifyStateChanged);
-        QVERIFY(!m_tracker->undoAction()->isEnabled());
-        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo"));
+        QVERIFY(!m_tracker->canUndo());
+        QCOMPARE(m_tracker->undoText(), QStringLiteral("Undo"));
 
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
         QCOMPARE(state.count(), 1);
         QCOMPARE(state.at(0).at(0).toBool(), true);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.2"))));
         QCOMPARE(state.count(), 1);
-        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
+        QCOMPARE(m_tracker->undoText(), QStringLiteral("Undo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
 
         QVERIFY(m_tracker->undo());
         QCOMPARE(addresses(), QStringList{"Rovas-TM-62, IP 10.0.0.1"});
-        QVERIFY(m_tracker->redoAction()->isEnabled());
-        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
-        QVERIFY(m_tracker->restoreAction()->isEnabled());
-        QCOMPARE(m_tracker->restoreAction()->text(), QStringLiteral("Restore last saved configuration"));
+        QVERIFY(m_tracker->canRedo());
+        QCOMPARE(m_tracker->redoText(), QStringLiteral("Redo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
+        QVERIFY(m_tracker->canRestore());
+        QCOMPARE(m_tracker->restoreText(), QStringLiteral("Restore last saved configuration"));
 
         // A new operation drops the redo entry.
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.3"))));
         QCOMPARE(m_tracker->count(), 2);
-        QVERIFY(!m_tracker->redoAction()->isEnabled());
-        QCOMPARE(m_tracker->redoAction()->text(), QStringLiteral("Redo"));
+        QVERIFY(!m_tracker->canRedo());
+        QCOMPARE(m_tracker->redoText(), QStringLiteral("Redo"));
 
         QVERIFY(m_tracker->undo());
         QVERIFY(m_tracker->undo());
@@ -77,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(addresses().isEmpty());
         QCOMPARE(state.count(), 2);
         QCOMPARE(state.at(1).at(0).toBool(), false);
-        QVERIFY(!m_tracker->restoreAction()->isEnabled());
+        QVERIFY(!m_tracker->canRestore());
 
         QVERIFY(m_tracker->redo());
         QVERIFY(m_tracker->redo());
@@ -95,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(m_tracker->count(), 2);
         QCOMPARE(m_tracker->currentIndex(), 2);
         QCOMPARE(m_tracker->savedIndex(), -1);
-        QVERIFY(!m_tracker->restoreAction()->isEnabled());
+        QVERIFY(!m_tracker->canRestore());
         QVERIFY(!m_tracker->restore());
         QVERIFY(m_tracker->undo());
         QVERIFY(m_tracker->undo());
@@ -143,7 +142,7 @@ private Q_SLOTS:
 
         HLConfigDevice *d = m_doc->devicesCtl()->devices().value(0);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(d)));
-        QCOMPARE(m_tracker->undoAction()->text(), QStringLiteral("Undo: Remove device 'Pump'"));
+        QCOMPARE(m_tracker->undoText(), QStringLiteral("Undo: Remove device 'Pump'"));
         QVERIFY(m_doc->devicesCtl()->devices().isEmpty());
         QVERIFY(m_tracker->undo());
         QCOMPARE(m_doc->saveToBytes(), before);
@@ -157,7 +156,7 @@ private Q_SLOTS:
         HLConfigDevice *d = m_doc->devicesCtl()->addDevice(ipRef("10.0.0.1"), err);
         m_doc->devicesCtl()->addDevice(ipRef("10.0.0.2"), err);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpChangeRef(d, ipRef("10.0.0.9"))));
-        QCOMPARE(m_tracker->undoAction()->text(),
+        QCOMPARE(m_tracker->undoText(),
                  QStringLiteral("Undo: Change device reference from 'Rovas-TM-62, IP 10.0.0.1' to 'Rovas-TM-62, IP 10.0.0.9'"));
         QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.9", "Rovas-TM-62, IP 10.0.0.2"}));
         QCOMPARE(d->instanceText(), QStringLiteral("Device1"));

@@ -1,4 +1,4 @@
-#include "devops/hlerrormsgboxindicator.h"
+#include "devopsui/hlerrormsgboxindicator.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrl.h"
 
 #include <QAction>
 #include <QIcon>
@@ -6,8 +6,14 @@
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 
+static void initResources()
+{
+    // The icons of the actions are compiled into this static library.
+    Q_INIT_RESOURCE(devopsui);
+}
+
 ZvDevicesConCtrl::ZvDevicesConCtrl(QObject *parent)
-    : QObject(parent)
+    : QObject((initResources(), parent))
     , m_openAction(new QAction(QIcon(QStringLiteral(":/icons/connect.png")), QString(), this))
     , m_closeAction(new QAction(QIcon(QStringLiteral(":/icons/disconnect.png")), QString(), this))
     , m_browseAction(new QAction(QIcon(QStringLiteral(":/icons/netbrowse.png")), QString(), this))
