@@ -17,7 +17,8 @@
 #include "devops/hlerrorindication.h"
 #include "devopsui/hlerrormsgboxindicator.h"
 #include "devops/hlopprogressindication.h"
-#include "devopsui/zvdevicesconctrl.h"
+#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrlactions.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
 #include "modlink/zvdeviceresolver.h"
@@ -43,11 +44,22 @@ static void initResources()
 
 static const char groupName[] = "ZvConfigurator";
 
+// The process-wide services are made here, on the GUI thread, before any
+// worker thread exists that could be the first to ask for one.
+static void createServices()
+{
+    HLErrorIndication::instance();
+    HLOpProgressIndication::instance();
+    HLBgTaskLauncher::instance();
+    HLDevicesMonitor::instance();
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<MainWindowForm>())
     , m_storage(std::make_unique<ZvConfigStorage>())
-    , m_conCtrl(new ZvDevicesConCtrl(this))
+    , m_conCtrl((createServices(), new ZvDevicesConCtrl(this)))
+    , m_conActions(new ZvDevicesConCtrlActions(m_conCtrl, this))
 {
     initResources();
     m_ui->setupUi(this);
@@ -93,6 +105,7 @@ MainWindow::MainWindow(QWidget *parent)
     fillToolBar();
 
     connect(m_conCtrl, &ZvDevicesConCtrl::devConStateChanged, this, &MainWindow::updateActionsState);
+    connect(m_conCtrl, &ZvDevicesConCtrl::busyChanged, this, &MainWindow::onBusyChanged);
     connect(m_ui->actionConfigNew, &QAction::triggered, m_storage.get(), &ZvConfigStorage::createNew);
     connect(m_ui->actionConfigLoad, &QAction::triggered, m_storage.get(), &ZvConfigStorage::loadFromFile);
     connect(m_ui->actionConfigSave, &QAction::triggered, m_storage.get(), &ZvConfigStorage::saveToFile);
@@ -134,9 +147,9 @@ void MainWindow::fillToolBar()
     bar->addAction(m_ui->actionConfigLoad);
     bar->addAction(m_ui->actionConfigSave);
     bar->addSeparator();
-    bar->addAction(m_conCtrl->openAction());
-    bar->addAction(m_conCtrl->closeAction());
-    bar->addAction(m_conCtrl->browseAction());
+    bar->addAction(m_conActions->openAction());
+    bar->addAction(m_conActions->closeAction());
+    bar->addAction(m_conActions->browseAction());
     bar->addSeparator();
     bar->addAction(m_ui->actionReadAllDevsConfig);
     bar->addAction(m_ui->actionWriteAllDevsConfig);
@@ -145,9 +158,9 @@ void MainWindow::fillToolBar()
     bar->addWidget(m_filterBox);
     bar->addSeparator();
 
-    m_ui->menuConnection->addAction(m_conCtrl->openAction());
-    m_ui->menuConnection->addAction(m_conCtrl->closeAction());
-    m_ui->menuConnection->addAction(m_conCtrl->browseAction());
+    m_ui->menuConnection->addAction(m_conActions->openAction());
+    m_ui->menuConnection->addAction(m_conActions->closeAction());
+    m_ui->menuConnection->addAction(m_conActions->browseAction());
 
     m_statusWidget = new ZvDevicesConStatusWidget(this);
     m_statusWidget->setObjectName(QStringLiteral("devicesConStatusWidget"));
@@ -208,14 +221,28 @@ QList<QAction *> MainWindow::moduleActions() const
 
 void MainWindow::updateActionsState()
 {
-    const bool some = !m_conCtrl->connectedDevices().isEmpty();
+    // Nothing that starts another operation or replaces the document is
+    // offered while an operation runs.
+    const bool idle = !m_conCtrl->isBusy();
+    const bool some = idle && !m_conCtrl->connectedDevices().isEmpty();
     for (QAction *action : moduleActions())
         action->setEnabled(some);
+    for (QAction *action : {m_ui->actionConfigNew, m_ui->actionConfigLoad, m_ui->actionConfigSave})
+        action->setEnabled(idle);
+}
+
+void MainWindow::onBusyChanged(bool busy)
+{
+    updateActionsState();
+    if (!busy && m_closePending) {
+        m_closePending = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 QList<HLConfigDevice *> MainWindow::allDevices() const
 {
-    return m_storage->config()->devicesCtl()->devices();
+    return m_storage->config()->devicesCtl()->allDevices();
 }
 
 QList<HLConfigDevice *> MainWindow::selectDevices()
@@ -274,13 +301,20 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
-        m_conCtrl->retranslate();
+        m_conActions->retranslate();
     }
     QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The operation's wait runs inside this window's event loop; closing
+    // now would pull the document from under it.
+    if (m_conCtrl->isBusy()) {
+        m_closePending = true;
+        event->ignore();
+        return;
+    }
     shutDown();
     event->accept();
 }
@@ -298,11 +332,7 @@ void MainWindow::shutDown()
     m_conCtrl->allDevsCloseConnection();
     HLBgTaskLauncher::instance()->stopAll();
     HLDevicesMonitor::instance()->stop();
-    // Keep the loop turning so that queued task-finished signals arrive.
-    while (HLBgTaskLauncher::instance()->isAnyThreadRunning()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        QThread::msleep(10);
-    }
+    HLBgTaskLauncher::instance()->waitAll();
     // Queued behind the discovery stop, so the server sees that first.
     QThread *worker = &m_worker;
     QMetaObject::invokeMethod(m_discovery.data(), [worker] { worker->quit(); }, Qt::QueuedConnection);

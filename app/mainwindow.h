@@ -9,6 +9,7 @@ class MainWindowForm;
 class ZvConfigStorage;
 class ZvDeviceFilterBox;
 class ZvDevicesConCtrl;
+class ZvDevicesConCtrlActions;
 class ZvDevicesConStatusWidget;
 namespace XwMeas {
 class NetAutodiscoveryServer;
@@ -26,6 +27,7 @@ public:
     MainWindowForm *form() const { return m_ui.get(); }
     ZvConfigStorage *storage() const { return m_storage.get(); }
     ZvDevicesConCtrl *conCtrl() const { return m_conCtrl; }
+    ZvDevicesConCtrlActions *conActions() const { return m_conActions; }
     ZvDeviceFilterBox *filterBox() const { return m_filterBox; }
     ZvDevicesConStatusWidget *statusWidget() const { return m_statusWidget; }
 
@@ -52,15 +54,19 @@ private:
     void saveWindowState();
     void fillToolBar();
     void shutDown();
+    void onBusyChanged(bool busy);
     QList<class HLConfigDevice *> allDevices() const;
     QList<HLConfigDevice *> selectDevices();
 
     std::unique_ptr<MainWindowForm> m_ui;
     std::unique_ptr<ZvConfigStorage> m_storage;
     ZvDevicesConCtrl *m_conCtrl;
+    ZvDevicesConCtrlActions *m_conActions;
     QThread m_worker;
     QSharedPointer<XwMeas::NetAutodiscoveryServer> m_discovery;
     ZvDeviceFilterBox *m_filterBox = nullptr;
     ZvDevicesConStatusWidget *m_statusWidget = nullptr;
     bool m_shutDown = false;
+    // A close asked for while an operation ran; done when it ends.
+    bool m_closePending = false;
 };

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "devopsui/zvdevicesconctrl.h"
+#include "devops/zvdevicesconctrl.h"
 #include "uikit/qledindicator.h"
 
 ZvDevicesConStatusWidget::ZvDevicesConStatusWidget(QWidget *parent)

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLedIndicator;
-#include "devopsui/zvdevicesconctrl.h"
+#include "devops/zvdevicesconctrl.h"
 
 // The tool bar's connection light: lit while the connection is open, coloured
 // by the worst state among the modules, counts in its tool tip.

@@ -36,6 +36,10 @@ QString HLErrors::message(int code, const QString &arg)
         return QCoreApplication::translate("HLErrors", "Cannot read file: %1").arg(arg);
     case FileTooLarge:
         return QCoreApplication::translate("HLErrors", "File is too large: %1").arg(arg);
+    case NoModuleTakesPart:
+        return QCoreApplication::translate("HLErrors", "No connected module takes part in the operation");
+    case OperationInProgress:
+        return QCoreApplication::translate("HLErrors", "Another operation is in progress");
     case DeviceNotFoundAny:
         return QCoreApplication::translate("HLErrors", "Specified device is not found");
     default:

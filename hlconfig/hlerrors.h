@@ -24,6 +24,8 @@ public:
         CannotWriteFile = -202,
         CannotReadFile = -203,
         FileTooLarge = -204,
+        NoModuleTakesPart = -205,
+        OperationInProgress = -206,
         DeviceNotFoundAny = -303,
     };
 

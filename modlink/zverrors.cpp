@@ -30,6 +30,7 @@ constexpr CodeText protocolTexts[] = {
     {ZvErrors::ConfigImageTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration size declared by device exceeds the largest valid configuration")},
     {ZvErrors::ConfigItemTooLarge, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration item is too large for the device configuration format")},
     {ZvErrors::ConfigBlockSizeMismatch, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Configuration block read from device differs in size from the requested one")},
+    {ZvErrors::ModuleTypeMismatch, QT_TRANSLATE_NOOP("XwMeas::ZvErrors", "Module type differs from the type of the configuration")},
 };
 
 constexpr CodeText deviceTexts[] = {

@@ -32,6 +32,7 @@ public:
         ConfigItemTooLarge = -18,
         ConfigBlockSizeMismatch = -19,
         ConfigWrittenNotVerified = -20,
+        ModuleTypeMismatch = -21,
     };
 
     static QString protocolType() { return QStringLiteral("zv_proto"); }

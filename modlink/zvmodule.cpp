@@ -222,6 +222,12 @@ void ZvModule::writeConfig(const ZvModuleConfig &cfg, XwError &err)
     link->writeConfigImageVerified(image, err);
 }
 
+void ZvModule::writeConfigImage(const QByteArray &image, XwError &err)
+{
+    if (ZvModbusConnection *link = connection(err))
+        link->writeConfigImageVerified(image, err);
+}
+
 std::unique_ptr<ZvModuleStatus> ZvModule::readStatus(XwError &err)
 {
     ZvModbusConnection *link = connection(err);

@@ -44,6 +44,9 @@ public:
     // on error; a module without stored configuration gives an empty one.
     DeviceConfig *readConfig(XwError &err);
     void writeConfig(const ZvModuleConfig &cfg, XwError &err);
+    // An image encoded elsewhere (on the thread that owns the configuration),
+    // written and read back for comparison.
+    void writeConfigImage(const QByteArray &image, XwError &err);
     std::unique_ptr<ZvModuleStatus> readStatus(XwError &err);
     void resetModule(XwError &err);
     void requestBootMode(XwError &err);

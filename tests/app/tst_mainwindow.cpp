@@ -18,7 +18,8 @@
 #include "appfixture.h"
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
-#include "devopsui/zvdevicesconctrl.h"
+#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrlactions.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
 #include "editors/zvdevicefilterbox.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(names(f->menuAdditionalActions->actions()),
                  (QStringList{"actionFirmwareUpdate", "actionWriteFirmwareFromFile", "actionResetModules"}));
         const QList<QAction *> con = f->menuConnection->actions();
-        QCOMPARE(con, (QList<QAction *>{w.conCtrl()->openAction(), w.conCtrl()->closeAction(), w.conCtrl()->browseAction()}));
+        QCOMPARE(con, (QList<QAction *>{w.conActions()->openAction(), w.conActions()->closeAction(), w.conActions()->browseAction()}));
         QCOMPARE(con.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(con.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(con.at(2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
@@ -150,8 +151,8 @@ private Q_SLOTS:
         barNames[12] = QStringLiteral("filter");
         barNames[14] = QStringLiteral("status");
         QCOMPARE(barNames, (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "|",
-                                        w.conCtrl()->openAction()->objectName(), w.conCtrl()->closeAction()->objectName(),
-                                        w.conCtrl()->browseAction()->objectName(), "|", "actionReadAllDevsConfig",
+                                        w.conActions()->openAction()->objectName(), w.conActions()->closeAction()->objectName(),
+                                        w.conActions()->browseAction()->objectName(), "|", "actionReadAllDevsConfig",
                                         "actionWriteAllDevsConfig", "actionFirmwareUpdate", "|", "filter", "|", "status"}));
         QCOMPARE(w.toolBarArea(f->toolBar), Qt::TopToolBarArea);
         QVERIFY(f->toolBar->windowTitle().isEmpty());
@@ -332,7 +333,7 @@ private Q_SLOTS:
             QCOMPARE(f->menuLanguage->title(), QStringLiteral("&Язык"));
             QCOMPARE(f->tabs->tabText(0), QStringLiteral("Устройства"));
             QCOMPARE(f->actionConfigNew->text(), QStringLiteral("Новая конфигурация"));
-            QCOMPARE(w.conCtrl()->openAction()->text(), QStringLiteral("Подключиться к модулям"));
+            QCOMPARE(w.conActions()->openAction()->text(), QStringLiteral("Подключиться к модулям"));
             QCOMPARE(russian->text(), QStringLiteral("Русский"));
             QCOMPARE(w.filterBox()->itemText(0), QStringLiteral("Все модули"));
             QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - 1.0.2"));

@@ -2,7 +2,9 @@
 #include <QTest>
 
 #include "appfixture.h"
-#include "devopsui/zvdevicesconctrl.h"
+#include "devops/hldevicesmonitor.h"
+#include "devops/zvdevicesconctrl.h"
+#include "devopsui/zvdevicesconctrlactions.h"
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicefilterselection.h"
 #include "editors/zvdevicesconstatuswidget.h"
@@ -23,7 +25,8 @@ class TestToolBarWidgets : public QObject
 private:
     static XwMeas::ZvDeviceRefIpAddr device(int n)
     {
-        return ipRef(QStringLiteral("10.0.0.%1").arg(n));
+        // Nothing listens there: opening ends at once in Error.
+        return ipRef(QStringLiteral("127.0.0.%1").arg(n + 100));
     }
 
 private Q_SLOTS:
@@ -31,6 +34,12 @@ private Q_SLOTS:
     {
         setIdentity();
         clearUiState();
+        HLDevicesMonitor::instance()->start();
+    }
+
+    void cleanupTestCase()
+    {
+        HLDevicesMonitor::instance()->stop();
     }
 
     void ledColors_data()
@@ -81,10 +90,12 @@ private Q_SLOTS:
         QCOMPARE(status.led()->toolTip(),
                  QStringLiteral("Connected: 0\nConnection progress: 0\nErrors: 0\nDisconnected: 2"));
 
-        ctrl.openAction()->trigger();
+        ZvDevicesConCtrlActions actions(&ctrl);
+        actions.openAction()->trigger();
         QVERIFY(ctrl.isActive());
         QVERIFY(status.led()->isChecked());
-        ctrl.closeAction()->trigger();
+        QCOMPARE(ctrl.errorDevices().size(), 2);
+        actions.closeAction()->trigger();
         QVERIFY(!status.led()->isChecked());
     }
 
