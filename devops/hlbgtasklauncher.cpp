@@ -196,22 +196,25 @@ bool HLBgTaskLauncher::waitAll(int timeoutMs)
     QCoreApplication::sendPostedEvents(this);
 
     QMutexLocker locker(&m_mutex);
-    bool allEnded = true;
-    for (ThreadEntry *entry : std::as_const(m_entries)) {
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        ThreadEntry *entry = m_entries.at(i);
+        // Given up on at the deadline: deleting a running QThread aborts the
+        // process, so it stays listed; once its tasks are gone it is quit and
+        // deleted like any other.
         if (entry->thread->isRunning()) {
-            // Deleting a running QThread aborts the process; leave it.
             qWarning("HLBgTaskLauncher: worker thread %s did not end in time", qPrintable(entry->thread->objectName()));
-            allEnded = false;
-        } else {
-            entry->thread->wait();
-            delete entry->thread;
+            continue;
         }
+        entry->thread->wait();
+        delete entry->thread;
+        if (entry == m_shared)
+            m_shared = nullptr;
         delete entry;
+        m_entries.removeAt(i);
     }
-    m_entries.clear();
-    m_shared = nullptr;
-    m_tasks.clear();
-    return allEnded;
+    if (m_entries.isEmpty())
+        m_tasks.clear();
+    return m_entries.isEmpty();
 }
 
 bool HLBgTaskLauncher::isAnyThreadRunning() const

@@ -25,6 +25,11 @@ HLOpProgressDialog::~HLOpProgressDialog()
     dropDialog();
 }
 
+QProgressDialog *HLOpProgressDialog::dialog() const
+{
+    return m_dialog;
+}
+
 void HLOpProgressDialog::dropDialog()
 {
     if (!m_dialog)

@@ -22,7 +22,7 @@ public:
     ~HLOpProgressDialog() override;
 
     // The dialog of the operation shown, or null.
-    QProgressDialog *dialog() const { return m_dialog; }
+    QProgressDialog *dialog() const;
 
     static constexpr int MinimumDurationMs = 500;
     static constexpr int UnblockedDurationMs = 200;

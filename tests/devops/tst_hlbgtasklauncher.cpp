@@ -102,11 +102,14 @@ void TestHLBgTaskLauncher::waitAllHasADeadline()
     QPointer<QThread> worker = launcher->startTask(stuck, true);
     QVERIFY(entered.tryAcquire(1, 10000));
     QVERIFY(!launcher->waitAll(200));
+    QVERIFY(launcher->isAnyThreadRunning());
     // Given up, not deleted: deleting a running thread aborts the process.
     QVERIFY(worker);
+    // Still retired once its task ends.
     gate.release();
-    QVERIFY(worker->wait(10000));
-    delete worker.data();
+    QTRY_VERIFY(worker.isNull());
+    QVERIFY(launcher->waitAll(10000));
+    QCOMPARE(launcher->threadCount(), 0);
 }
 
 void TestHLBgTaskLauncher::stopAllAndWaitAll()
