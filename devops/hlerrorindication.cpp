@@ -1,14 +1,21 @@
 #include "devops/hlerrorindication.h"
 
+#include "devops/hlappthread.h"
+#include "devops/hlbgmetatypes.h"
+
 HLErrorIndication::HLErrorIndication()
 {
-    qRegisterMetaType<QSharedPointer<const HLErrorDescription>>("QSharedPointer<const HLErrorDescription>");
-    qRegisterMetaType<XwError>("XwError");
+    HLBgMetaTypes::registerAll();
 }
 
 HLErrorIndication *HLErrorIndication::instance()
 {
-    static HLErrorIndication *indication = new HLErrorIndication;
+    // Never deleted: workers may still report while the process ends.
+    static HLErrorIndication *indication = [] {
+        auto *created = new HLErrorIndication;
+        HLAppThread::adopt(created);
+        return created;
+    }();
     return indication;
 }
 

@@ -1,0 +1,3 @@
+#include "devops/hlcanceltrigger.h"
+
+HLCancelTrigger::~HLCancelTrigger() = default;

@@ -1,0 +1,3 @@
+#include "devops/hlprogresstracker.h"
+
+HLProgressTracker::~HLProgressTracker() = default;
