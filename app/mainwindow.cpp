@@ -18,6 +18,7 @@
 #include "devopsui/hlerrormsgboxindicator.h"
 #include "devops/hlopprogressindication.h"
 #include "devops/zvdevicesconctrl.h"
+#include "devopsui/hlopprogressdialog.h"
 #include "devopsui/zvdevicesconctrlactions.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     HLDevicesMonitor::instance()->start();
     HLMainWindowTracker::instance()->push(this);
     new HLErrorMsgBoxIndicator({HLErrorIndication::instance()}, this);
+    new HLOpProgressDialog(HLOpProgressIndication::instance(), this);
     HLOpProgressIndication::instance()->setEnabled(true);
 
     setupTranslations();
