@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRunnable>
+#include <QSharedPointer>
+
+#include <functional>
+
+#include "modlink/device.h"
+#include "xwmeas/xwerror.h"
+
+// Opens one device in a pool thread and leaves the outcome in error(). The
+// pool does not delete it: its owner reads the outcome once told, through
+// the handler that run() calls last (in the pool thread), that it is done.
+class BgDeviceOpenTask : public QRunnable
+{
+public:
+    using FinishedHandler = std::function<void(BgDeviceOpenTask *task)>;
+
+    explicit BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished = {});
+    ~BgDeviceOpenTask() override;
+
+    void run() override;
+
+    QSharedPointer<XwMeas::Device> device() const { return m_device; }
+    // Valid once the finished handler has been called.
+    XwError error() const { return m_error; }
+
+private:
+    const QSharedPointer<XwMeas::Device> m_device;
+    const FinishedHandler m_onFinished;
+    XwError m_error;
+};
