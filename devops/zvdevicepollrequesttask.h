@@ -7,7 +7,7 @@
 
 class ZvDeviceOpRecord;
 class ZvDevicePollTask;
-class ZvDeviceReqState;
+#include "devops/zvdevicereqstate.h"
 
 // Has a module's poll task run one command in the poll task's thread (where
 // the module's connection is used) and finishes with its result. A poll

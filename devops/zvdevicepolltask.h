@@ -13,7 +13,7 @@
 class HLConfigDevice;
 class HLDevicesMonitor;
 class HLDeviceTracker;
-class ZvDeviceReqState;
+#include "devops/zvdevicereqstate.h"
 
 namespace XwMeas {
 class Device;

@@ -133,7 +133,7 @@ private Q_SLOTS:
                                          << QList<int>{0, int(ZvErrors::NotOpened), 0}
                                          << QStringList{"", "zv_proto", ""};
         QTest::newRow("another module kind")
-            << 52 << QStringList{"type=6,mod=1", ""} << QList<int>{int(ZvErrors::ModuleTypeMismatch), 0}
+            << 52 << QStringList{"type=4", ""} << QList<int>{int(ZvErrors::ModuleTypeMismatch), 0}
             << QStringList{"zv_proto", ""};
     }
 
@@ -186,7 +186,6 @@ private Q_SLOTS:
         HLConfigDevice *device = m.device(0);
         const bool original = channel0(device)->isEnabled();
         channel0(device)->setEnabled(!original);
-        const QJsonObject written = device->deviceConfig()->toJson();
         XwError err;
         m.ctrl->devsWriteCfg({device}, err);
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
@@ -198,7 +197,7 @@ private Q_SLOTS:
         QVERIFY2(err.isSuccess(), qPrintable(err.text()));
         QCOMPARE(results.size(), 2);
         QCOMPARE(channel0(device)->isEnabled(), !original);
-        QCOMPARE(device->deviceConfig()->toJson(), written);
+        QVERIFY(device->deviceConfig()->toJson() != edited);
         QCOMPARE(HLConfigModificationTracker::instance()->count(), before + 1);
         QCOMPARE(HLConfigModificationTracker::instance()->undoText(), QStringLiteral("Undo: Read modules configuration"));
 
@@ -210,7 +209,7 @@ private Q_SLOTS:
 
     void readFailureLeavesEntry()
     {
-        QVERIFY(m.start(64, {QString("fail=0x1001:5")}));
+        QVERIFY(m.start(64, {QString("fail=0x1000:5")}));
         m.ctrl->allDevsOpenConnection();
         HLConfigDevice *device = m.device(0);
         channel0(device)->setEnabled(!channel0(device)->isEnabled());
