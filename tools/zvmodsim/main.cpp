@@ -18,6 +18,7 @@
 #include "modlink/zvlinkkeys.h"
 #include "tools/zvmodsim/simannouncer.h"
 #include "tools/zvmodsim/zvsimserver.h"
+#include "zvversion.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zvmodsim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
     std::signal(SIGPIPE, SIG_IGN);
     // The stop signals are taken by the main thread alone; the server
     // threads started below inherit the mask.
@@ -114,7 +115,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::fputs("zvmodsim 1.0.2\n", stdout);
+        std::fputs("zvmodsim " ZV_VERSION_TEXT "\n", stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
