@@ -21,12 +21,15 @@ QByteArray withDot(const QByteArray &name)
 
 } // namespace
 
-Browser::Browser(Server *server, const QByteArray &type, Cache *cache, QObject *parent)
-    : QObject(parent), m_server(server), m_cache(cache ? cache : new Cache(this)), m_type(withDot(type))
+Browser::Browser(Server *server, const QByteArray &type, Cache *cache, QObject *parent, const XwMeas::Clock *clock)
+    : QObject(parent),
+      m_server(server),
+      m_cache(cache ? cache : new Cache(this, clock)),
+      m_type(withDot(type)),
+      m_clock(clock)
 {
     qRegisterMetaType<Mdns::Service>();
     qRegisterMetaType<QNetworkInterface>();
-    m_clock.start();
     m_browseTimer.setSingleShot(true);
     connect(&m_browseTimer, &QTimer::timeout, this, &Browser::browseNow);
     connect(server, &Server::messageReceived, this, &Browser::onMessageReceived);
@@ -251,7 +254,7 @@ void Browser::onShouldQuery(const Record &record)
 void Browser::ask(const QByteArray &name, quint16 type)
 {
     const QByteArray key = QByteArray::number(type) + '/' + nameKey(name);
-    const qint64 t = m_clock.elapsed();
+    const qint64 t = m_clock->nowMs();
     const auto it = m_lastAsked.constFind(key);
     if (it != m_lastAsked.cend() && t - *it < AskAgainMs)
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QNetworkInterface>
 #include <QObject>
@@ -10,6 +9,7 @@
 
 #include "discovery/mdnsmessage.h"
 #include "discovery/mdnsservice.h"
+#include "xwmeas/xwclock.h"
 
 namespace Mdns {
 
@@ -28,8 +28,10 @@ class Browser : public QObject
 
 public:
     // type: "_norvel-rovas-mb._tcp.local." (a missing final dot is added).
-    // Without a cache the browser keeps its own.
-    Browser(Server *server, const QByteArray &type, Cache *cache = nullptr, QObject *parent = nullptr);
+    // Without a cache the browser keeps its own, on the same clock. The clock
+    // decides when a question may be asked again.
+    Browser(Server *server, const QByteArray &type, Cache *cache = nullptr, QObject *parent = nullptr,
+            const XwMeas::Clock *clock = XwMeas::Clock::system());
 
     QByteArray type() const { return m_type; }
     bool isActive() const { return m_active; }
@@ -74,7 +76,7 @@ private:
     int m_interval = 1000;
     QList<Query> m_pending;
     QHash<QByteArray, qint64> m_lastAsked; // "type/name" key -> clock ms
-    QElapsedTimer m_clock;
+    const XwMeas::Clock *m_clock;
 };
 
 } // namespace Mdns

@@ -17,14 +17,13 @@ bool matches(const Record &record, const QByteArray &name, quint16 type)
 
 } // namespace
 
-Cache::Cache(QObject *parent)
-    : QObject(parent)
+Cache::Cache(QObject *parent, const XwMeas::Clock *clock)
+    : QObject(parent), m_clock(clock)
 {
     qRegisterMetaType<Mdns::Record>();
-    m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Cache::onTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Cache::processDue);
 }
 
 void Cache::setLife(Entry &entry, qint64 t, quint32 ttl)
@@ -138,7 +137,7 @@ void Cache::stop()
     m_timer.stop();
 }
 
-void Cache::onTimer()
+void Cache::processDue()
 {
     const qint64 t = now();
     QList<Record> expired;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 
 #include "discovery/mdnsrecord.h"
+#include "xwmeas/xwclock.h"
 
 namespace Mdns {
 
@@ -15,12 +15,15 @@ namespace Mdns {
 // more than a second before it (section 10.2): the second lets the rest of
 // a burst of announcements arrive. At 80, 85, 90 and 95 % of a record's
 // life shouldQuery() asks whoever cares to refresh it (section 5.2).
+//
+// Ages and deadlines are read from `clock`; a timer wakes the cache when the
+// clock says the next thing is due.
 class Cache : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Cache(QObject *parent = nullptr);
+    explicit Cache(QObject *parent = nullptr, const XwMeas::Clock *clock = XwMeas::Clock::system());
 
     // Hostile senders cannot make the cache grow without bound: beyond this
     // many records, new ones are not kept.
@@ -42,6 +45,10 @@ public Q_SLOTS:
     void clear();
     // Stops the expiry timer until the next record arrives.
     void stop();
+    // Expires, and asks to refresh, whatever the clock says is due, and sets
+    // the timer for what comes next. The timer calls it; so may whoever has
+    // moved a clock of their own.
+    void processDue();
 
 Q_SIGNALS:
     void shouldQuery(const Mdns::Record &record);
@@ -56,13 +63,12 @@ private:
         QList<qint64> refreshAt; // ascending
     };
 
-    qint64 now() const { return m_clock.elapsed(); }
+    qint64 now() const { return m_clock->nowMs(); }
     void setLife(Entry &entry, qint64 now, quint32 ttl);
-    void onTimer();
     void schedule();
 
     QList<Entry> m_entries;
-    QElapsedTimer m_clock;
+    const XwMeas::Clock *m_clock;
     QTimer m_timer{this}; // a child, so that it moves along to another thread
 };
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int MaxInterval = 3600 * 1000;
 }
 
-Resolver::Resolver(Server *server, const QByteArray &name, Cache *cache, QObject *parent)
-    : QObject(parent), m_server(server), m_cache(cache ? cache : new Cache(this)),
+Resolver::Resolver(Server *server, const QByteArray &name, Cache *cache, QObject *parent, const XwMeas::Clock *clock)
+    : QObject(parent), m_server(server), m_cache(cache ? cache : new Cache(this, clock)),
       m_name(name.endsWith('.') ? name : name + '.')
 {
     m_timer.setSingleShot(true);

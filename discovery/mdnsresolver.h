@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "discovery/mdnsmessage.h"
+#include "xwmeas/xwclock.h"
 
 namespace Mdns {
 
@@ -22,7 +23,9 @@ class Resolver : public QObject
     Q_OBJECT
 
 public:
-    Resolver(Server *server, const QByteArray &name, Cache *cache = nullptr, QObject *parent = nullptr);
+    // Without a cache the resolver keeps its own, on `clock`.
+    Resolver(Server *server, const QByteArray &name, Cache *cache = nullptr, QObject *parent = nullptr,
+             const XwMeas::Clock *clock = XwMeas::Clock::system());
 
     QByteArray name() const { return m_name; }
     QList<QHostAddress> addresses() const { return m_addresses; }

@@ -43,10 +43,9 @@ bool wants(const Query &q, quint16 type)
 
 } // namespace
 
-Responder::Responder(Server *server, QObject *parent)
-    : QObject(parent), m_server(server)
+Responder::Responder(Server *server, QObject *parent, const XwMeas::Clock *clock)
+    : QObject(parent), m_server(server), m_clock(clock)
 {
-    m_clock.start();
     connect(server, &Server::messageReceived, this, &Responder::onMessageReceived);
     connect(server, &Server::interfacesChanged, this, &Responder::onInterfacesChanged);
 }
@@ -270,7 +269,7 @@ void Responder::onMessageReceived(const Message &message)
         sendGroups(groups, message.interfaceIndex(), &message);
         return;
     }
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock->nowMs();
     bool shared = false;
     qint64 delay = 0;
     for (const Group &g : groups) {
@@ -383,7 +382,7 @@ void Responder::sendGroups(const QList<Group> &groups, int interfaceIndex, const
     flush();
 
     if (!legacyQuery) {
-        const qint64 now = m_clock.elapsed();
+        const qint64 now = m_clock->nowMs();
         if (m_lastMulticast.size() > 4096)
             m_lastMulticast.removeIf([now](const auto &e) { return now - e.value() >= RateLimitMs; });
         for (const Record &r : std::as_const(sentAnswers))

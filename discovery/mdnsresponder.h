@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -9,6 +8,7 @@
 
 #include "discovery/mdnsmessage.h"
 #include "discovery/mdnsservice.h"
+#include "xwmeas/xwclock.h"
 
 namespace Mdns {
 
@@ -29,7 +29,9 @@ class Responder : public QObject
     Q_OBJECT
 
 public:
-    explicit Responder(Server *server, QObject *parent = nullptr);
+    // The clock decides when a record may be multicast again.
+    explicit Responder(Server *server, QObject *parent = nullptr,
+                       const XwMeas::Clock *clock = XwMeas::Clock::system());
     ~Responder() override;
 
     // address: where the service is reachable; a null address answers with
@@ -82,7 +84,7 @@ private:
     bool m_stopped = false;
     int m_pendingAnswers = 0;
     QHash<QByteArray, qint64> m_lastMulticast; // rateKey -> clock ms
-    QElapsedTimer m_clock;
+    const XwMeas::Clock *m_clock;
 };
 
 } // namespace Mdns

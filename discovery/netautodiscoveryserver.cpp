@@ -15,8 +15,8 @@ namespace {
 constexpr int InterfaceCheckMs = 5000;
 }
 
-NetAutodiscoveryServer::NetAutodiscoveryServer(QObject *parent)
-    : QObject(parent), m_mdns(new Mdns::Server(this)), m_cache(new Mdns::Cache(this))
+NetAutodiscoveryServer::NetAutodiscoveryServer(QObject *parent, const XwMeas::Clock *clock)
+    : QObject(parent), m_clock(clock), m_mdns(new Mdns::Server(this)), m_cache(new Mdns::Cache(this, clock))
 {
     qRegisterMetaType<QSharedPointer<XwMeas::NetAutodiscoveryRecord>>();
     m_mdns->setCheckInterval(InterfaceCheckMs);
@@ -35,7 +35,7 @@ void NetAutodiscoveryServer::addServiceType(const NetAutodiscoveryServiceType *t
                 return;
         }
     }
-    auto *browser = new Mdns::Browser(m_mdns, type->fullServiceType().toUtf8(), m_cache, this);
+    auto *browser = new Mdns::Browser(m_mdns, type->fullServiceType().toUtf8(), m_cache, this, m_clock);
     connect(browser, &Mdns::Browser::serviceAdded, this, &NetAutodiscoveryServer::onServiceAdded);
     connect(browser, &Mdns::Browser::serviceUpdated, this, &NetAutodiscoveryServer::onServiceUpdated);
     connect(browser, &Mdns::Browser::serviceRemoved, this, &NetAutodiscoveryServer::onServiceRemoved);

@@ -11,6 +11,7 @@
 #include <atomic>
 
 #include "discovery/netautodiscoveryrecord.h"
+#include "xwmeas/xwclock.h"
 
 namespace Mdns {
 class Browser;
@@ -32,7 +33,9 @@ class NetAutodiscoveryServer : public QObject
     Q_OBJECT
 
 public:
-    explicit NetAutodiscoveryServer(QObject *parent = nullptr);
+    // The clock decides the ages of what was heard (the cache's and the
+    // browsers'); a test may give one it moves itself.
+    explicit NetAutodiscoveryServer(QObject *parent = nullptr, const XwMeas::Clock *clock = XwMeas::Clock::system());
     ~NetAutodiscoveryServer() override;
 
     // Browses the type from now on (before the server moves to its thread).
@@ -67,6 +70,7 @@ private:
     const NetAutodiscoveryServiceType *typeOf(const Mdns::Service &service) const;
     QSharedPointer<NetAutodiscoveryRecord> find(const Mdns::Service &service) const;
 
+    const XwMeas::Clock *m_clock;
     Mdns::Server *m_mdns;
     Mdns::Cache *m_cache;
     mutable QMutex m_lock;

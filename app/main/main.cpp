@@ -2,6 +2,7 @@
 #include <QSettings>
 
 #include "app/mainwindow.h"
+#include "zvversion.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Norvel"));
     QApplication::setOrganizationDomain(QStringLiteral("norvel.ru"));
     QApplication::setApplicationName(QStringLiteral("ZV Configurator"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
 
     MainWindow window;
     window.show();

@@ -4,6 +4,7 @@
 #include <QSettings>
 
 #include "uikit/hluistatesettings.h"
+#include "zvversion.h"
 
 // The process entry's identity and settings format, and an empty UI state,
 // so each test starts as a first run would.
@@ -15,7 +16,7 @@ inline void setIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("norvel.ru"));
     QCoreApplication::setApplicationName(QStringLiteral("ZV Configurator"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
 }
 
 inline void clearUiState()

@@ -33,6 +33,7 @@
 #include "xwmeas/zvconfig.h"
 #include "xwmeas/deviceconfig.h"
 #include "uikit/hluistatewidgetsettings.h"
+#include "zvversion.h"
 
 using namespace AppFixture;
 
@@ -60,7 +61,7 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - 1.0.2"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT));
         QVERIFY(w.isMaximized());
         QCOMPARE(w.form()->tabs->currentIndex(), 0);
         QCOMPARE(w.form()->tabs->currentWidget()->objectName(), QStringLiteral("tebDevices"));
@@ -336,7 +337,7 @@ private Q_SLOTS:
             QCOMPARE(w.conActions()->openAction()->text(), QStringLiteral("Подключиться к модулям"));
             QCOMPARE(russian->text(), QStringLiteral("Русский"));
             QCOMPARE(w.filterBox()->itemText(0), QStringLiteral("Все модули"));
-            QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - 1.0.2"));
+            QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT));
             // Qt's own catalogue is loaded too: standard buttons speak Russian.
             QDialogButtonBox box(QDialogButtonBox::Cancel);
             QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));

@@ -61,7 +61,7 @@ public:
     }
 
     // Starts the daemon and waits until it serves; an empty string then, or
-    // why it could not start (the caller skips).
+    // why it could not start (the caller skips, or fails under scripts/test).
     QString start(const QByteArray &hostLabel)
     {
         if (!onlyLoopback())

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "avahidaemon.h"
+#include "tests/testenvironment.h"
 #include "discovery/mdnsbrowser.h"
 #include "discovery/mdnscache.h"
 #include "discovery/mdnsresolver.h"
@@ -44,16 +45,15 @@ bool TestMdnsAvahi::writeService(const QString &file, const QString &name, int f
 
 void TestMdnsAvahi::initTestCase()
 {
-    if (!AvahiDaemon::onlyLoopback())
-        QSKIP("not inside a loopback-only network namespace (run through scripts/test)");
-    if (Server().interfaces().isEmpty())
-        QSKIP("no multicast-capable interface: run inside scripts/netns-lo");
+    ZV_REQUIRE_ENVIRONMENT(AvahiDaemon::onlyLoopback(),
+                           "not inside a loopback-only network namespace (run through scripts/test)");
+    ZV_REQUIRE_ENVIRONMENT(!Server().interfaces().isEmpty(),
+                           "no multicast-capable interface: run inside scripts/netns-lo");
     m_tag = QByteArray::number(QCoreApplication::applicationPid());
     QVERIFY(writeService("rovas.service", "Avahi Rovas 1", 0, {"serial=AV-1", "devtype_id=3", "flag"}));
     QVERIFY(writeService("orka.service", "Avahi Orka 1", 1, {"serial=AV-2", "system_id=2"}));
     const QString failure = m_daemon.start("zvavahi-" + m_tag);
-    if (!failure.isEmpty())
-        QSKIP(qPrintable(failure));
+    ZV_REQUIRE_ENVIRONMENT(failure.isEmpty(), failure);
     m_host = m_daemon.hostName();
 }
 

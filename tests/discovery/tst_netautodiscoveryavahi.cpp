@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "avahidaemon.h"
+#include "tests/testenvironment.h"
 #include "discovery/mdnsserver.h"
 #include "discovery/netautodiscoveryrecord.h"
 #include "discovery/netautodiscoveryserver.h"
@@ -71,10 +72,10 @@ RecordPtr TestNetAutodiscoveryAvahi::waitFor(const QString &instance)
 
 void TestNetAutodiscoveryAvahi::initTestCase()
 {
-    if (!AvahiDaemon::onlyLoopback())
-        QSKIP("not inside a loopback-only network namespace (run through scripts/test)");
-    if (Mdns::Server().interfaces().isEmpty())
-        QSKIP("no multicast-capable interface: run inside scripts/netns-lo");
+    ZV_REQUIRE_ENVIRONMENT(AvahiDaemon::onlyLoopback(),
+                           "not inside a loopback-only network namespace (run through scripts/test)");
+    ZV_REQUIRE_ENVIRONMENT(!Mdns::Server().interfaces().isEmpty(),
+                           "no multicast-capable interface: run inside scripts/netns-lo");
     m_tag = QString::number(QCoreApplication::applicationPid());
     const QString rovas = RovasNetAutodiscoveryServiceType::instance()->serviceType();
     const QString orka = Orka4NetAutodiscoveryServiceType::instance()->serviceType();
@@ -88,8 +89,7 @@ void TestNetAutodiscoveryAvahi::initTestCase()
     QVERIFY(m_daemon.writeService("other.service", name("Avahi Other"), QStringLiteral("_zvother._tcp"), 506,
                                   {"serial=AX-5"}));
     const QString failure = m_daemon.start("zvnadavahi-" + m_tag.toLatin1());
-    if (!failure.isEmpty())
-        QSKIP(qPrintable(failure));
+    ZV_REQUIRE_ENVIRONMENT(failure.isEmpty(), failure);
 }
 
 void TestNetAutodiscoveryAvahi::cleanupTestCase()

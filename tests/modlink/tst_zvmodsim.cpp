@@ -1,5 +1,6 @@
 // The module simulator as a module: its own checks of the write sequence,
-// its state directory, its live bit and several modules in one process.
+// its state directory, its live bit, its trace, its faults and several
+// modules in one process.
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -92,9 +93,38 @@ QByteArray receive(int fd, int count)
     return bytes;
 }
 
+// 0 when a connection to the port is accepted, else the error connect() gave.
+int connectError(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+// Tries to connect every 20 ms until accepted; the time that took, -1 if
+// never within `limitMs`.
+qint64 msUntilAccepted(quint16 port, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < limitMs) {
+        if (connectError(port) == 0)
+            return timer.elapsed();
+        QTest::qWait(20);
+    }
+    return -1;
+}
+
 int countStarting(const QList<QByteArray> &lines, const QByteArray &prefix)
 {
-    return int(std::count_if(lines.begin(), lines.end(), [&](const QByteArray &l) { return l.startsWith(prefix); }));
+    return int(ZvSimProcess::events(lines, prefix).size());
 }
 
 } // namespace
@@ -111,6 +141,11 @@ private Q_SLOTS:
     void imageSurvivesRestart();
     void liveBit_data();
     void liveBit();
+    void traceLinesTellWhenAndWhichConnection();
+    void hangTakesRequestsAndNeverAnswers();
+    void offlineAfterReset_data();
+    void offlineAfterReset();
+    void refusesConnectionsWhileComingUp();
     void manyModulesInOneProcess();
     void slowClientHoldsUpNobody_data();
     void slowClientHoldsUpNobody();
@@ -219,28 +254,227 @@ void TestZvModSim::imageSurvivesRestart()
 void TestZvModSim::liveBit_data()
 {
     QTest::addColumn<QString>("options");
-    QTest::addColumn<bool>("changes");
-    QTest::newRow("running") << QString() << true;
-    QTest::newRow("frozen") << ",frozen-live" << false;
+    QTest::addColumn<bool>("changesAtFirst"); // from a while after the start, for 1.5 s
+    QTest::addColumn<bool>("changesLater");   // from 2 s after the first status read, for 1.2 s
+    QTest::newRow("running") << QString() << true << true;
+    QTest::newRow("frozen") << ",frozen-live" << false << false;
+    // The freeze counts from the first read, not from the start: begun at
+    // the start it would be over 700 ms into the first window.
+    QTest::newRow("frozen for a while") << ",freeze-live-for=2000" << false << true;
 }
 
 void TestZvModSim::liveBit()
 {
     QFETCH(QString, options);
-    QFETCH(bool, changes);
+    QFETCH(bool, changesAtFirst);
+    QFETCH(bool, changesLater);
     ZvSimProcess sim;
     QVERIFY(sim.start({"127.0.0.1:0" + options}));
     ZvModbusConnection link(ZvLinkKeys::defaults());
     XwError err;
     link.open({QStringLiteral("127.0.0.1"), sim.port(), 2000}, err);
-    QSet<bool> seen;
-    for (int i = 0; i < 13; ++i) { // 1.2 s: over two periods of the module
-        auto status = link.readStatus(err);
-        QVERIFY(status);
-        seen.insert(status->liveBit);
-        QTest::qWait(100);
+    QTest::qWait(1200);
+    const auto liveBits = [&](int reads) {
+        QSet<bool> seen;
+        for (int i = 0; i < reads; ++i) {
+            auto status = link.readStatus(err);
+            if (!status)
+                return QSet<bool>{};
+            seen.insert(status->liveBit);
+            QTest::qWait(100);
+        }
+        return seen;
+    };
+    QElapsedTimer sinceFirstRead;
+    sinceFirstRead.start();
+    const QSet<bool> atFirst = liveBits(16); // over three periods of the module
+    QVERIFY2(!atFirst.isEmpty(), qPrintable(err.text()));
+    QCOMPARE(atFirst.size() == 2, changesAtFirst);
+    QTest::qWait(int(qMax<qint64>(0, 2000 - sinceFirstRead.elapsed())));
+    const QSet<bool> later = liveBits(13);
+    QVERIFY2(!later.isEmpty(), qPrintable(err.text()));
+    QCOMPARE(later.size() == 2, changesLater);
+}
+
+// Every trace line says when (ms since the simulator started) and which
+// connection; a module's own events name none.
+void TestZvModSim::traceLinesTellWhenAndWhichConnection()
+{
+    QElapsedTimer beforeStart;
+    beforeStart.start();
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0"}));
+    QTest::qWait(300);
+    ZvModbusConnection first(ZvLinkKeys::defaults());
+    ZvModbusConnection second(ZvLinkKeys::defaults());
+    XwError err;
+    first.open({QStringLiteral("127.0.0.1"), sim.port(), 2000}, err);
+    second.open({QStringLiteral("127.0.0.1"), sim.port(), 2000}, err);
+    quint16 reg = 0;
+    first.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, err);
+    ZvModuleInfoBlock block;
+    second.readModuleInfoBlock(block, err);
+    first.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    first.close();
+
+    QList<QByteArray> lines;
+    QTRY_COMPARE((lines += sim.takeTrace(), countStarting(lines, "disconnect ")), 1);
+    const qint64 latest = beforeStart.elapsed();
+    qint64 previous = 0;
+    for (const QByteArray &line : std::as_const(lines)) {
+        ZvSimProcess::TraceLine parsed;
+        QVERIFY2(ZvSimProcess::parse(line, parsed), line.constData());
+        QVERIFY2(parsed.ms >= previous && parsed.ms <= latest, line.constData());
+        QVERIFY2(parsed.connection != "-", line.constData()); // nothing here is the module's own
+        previous = parsed.ms;
     }
-    QCOMPARE(seen.size() == 2, changes);
+    const auto connects = ZvSimProcess::events(lines, "connect ");
+    QCOMPARE(connects.size(), 2);
+    QVERIFY(connects[0].ms >= 300);
+    const auto firstReads = ZvSimProcess::events(lines, "tx " + QByteArray::number(sim.port()) + " fc=4 addr=97 count=1");
+    const auto infoReads = ZvSimProcess::events(lines, "tx " + QByteArray::number(sim.port()) + " fc=4 addr=0 ");
+    QCOMPARE(firstReads.size(), 2);
+    QCOMPARE(infoReads.size(), 1);
+    QCOMPARE(firstReads[1].connection, firstReads[0].connection);
+    QVERIFY(infoReads[0].connection != firstReads[0].connection);
+    QCOMPARE((QSet<QByteArray>{connects[0].connection, connects[1].connection}),
+             (QSet<QByteArray>{firstReads[0].connection, infoReads[0].connection}));
+    QCOMPARE(ZvSimProcess::events(lines, "disconnect ").first().connection, firstReads[0].connection);
+}
+
+// A hung module takes requests in and answers none of them, on any
+// connection, while it keeps the connections open.
+void TestZvModSim::hangTakesRequestsAndNeverAnswers()
+{
+    ZvSimProcess sim;
+    QVERIFY(sim.start({"127.0.0.1:0,hang"}));
+    RawClients clients;
+    const int raw = clients.connect(sim.port());
+    QVERIFY(raw >= 0);
+    const timeval shortWait{0, 500000};
+    setsockopt(raw, SOL_SOCKET, SO_RCVTIMEO, &shortWait, sizeof shortWait);
+    QCOMPARE(::send(raw, readTwoRequest.constData(), size_t(readTwoRequest.size()), MSG_NOSIGNAL),
+             ssize_t(readTwoRequest.size()));
+    char byte = 0;
+    QCOMPARE(::recv(raw, &byte, 1, 0), ssize_t(-1)); // nothing, and not closed either
+    QVERIFY(errno == EAGAIN || errno == EWOULDBLOCK);
+
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open({QStringLiteral("127.0.0.1"), sim.port(), 400}, err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+    QByteArray answer;
+    link.execCommand(ZvProto::Reset, ZvLinkKeys::defaults().resetKey, answer, err);
+    QVERIFY(err.isError());
+
+    QList<QByteArray> trace;
+    QTRY_COMPARE((trace += sim.takeTrace(), ZvSimProcess::count(trace, " hang")), 2);
+    QCOMPARE(ZvSimProcess::count(trace, "fc=4 hang"), 1);
+    QCOMPARE(ZvSimProcess::count(trace, "fc=23 hang"), 1);
+    QCOMPARE(ZvSimProcess::count(trace, "cmd="), 0); // not carried out either
+}
+
+void TestZvModSim::offlineAfterReset_data()
+{
+    QTest::addColumn<QByteArray>("resetKey");
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("reset carried out") << ZvLinkKeys::defaults().resetKey << true;
+    QTest::newRow("reset refused") << QByteArray(ZvLinkKeys::ResetKeySize, 'x') << false;
+}
+
+// After answering a reset the module drops its connections and refuses new
+// ones for the time given, then takes them again; a refused reset changes
+// nothing.
+void TestZvModSim::offlineAfterReset()
+{
+    QFETCH(QByteArray, resetKey);
+    QFETCH(bool, restarts);
+    constexpr int offlineMs = 800;
+    ZvSimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("127.0.0.1:0,offline-after-reset=%1").arg(offlineMs)}));
+    RawClients clients;
+    const int bystander = clients.connect(sim.port());
+    QVERIFY(bystander >= 0);
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open({QStringLiteral("127.0.0.1"), sim.port(), 2000}, err);
+    QByteArray answer;
+    link.execCommand(ZvProto::Reset, resetKey, answer, err);
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
+    QCOMPARE(err.isSuccess(), restarts); // the answer comes either way
+
+    if (!restarts) {
+        QCOMPARE(connectError(sim.port()), 0);
+        quint16 reg = 0;
+        XwError again;
+        link.readInputRegisters(ZvProto::ErrorRegister, 1, &reg, again);
+        QVERIFY2(again.isSuccess(), qPrintable(again.text()));
+        QCOMPARE(ZvSimProcess::count(sim.takeTrace(), "offline "), 0);
+        return;
+    }
+    char byte = 0;
+    QCOMPARE(::recv(bystander, &byte, 1, 0), ssize_t(0)); // dropped
+    QCOMPARE(connectError(sim.port()), ECONNREFUSED);
+    const qint64 acceptedAfter = msUntilAccepted(sim.port(), offlineMs + 5000);
+    QVERIFY2(acceptedAfter >= 0, "never accepted again");
+    QVERIFY2(sinceAnswer.elapsed() >= offlineMs - 100, qPrintable(QString::number(sinceAnswer.elapsed())));
+
+    QList<QByteArray> trace;
+    QTRY_COMPARE((trace += sim.takeTrace(), countStarting(trace, "online ")), 1);
+    const auto offline = ZvSimProcess::events(trace, "offline ");
+    const auto online = ZvSimProcess::events(trace, "online ");
+    QCOMPARE(offline.size(), 1);
+    QCOMPARE(offline[0].event, "offline " + QByteArray::number(sim.port()) + " ms=" + QByteArray::number(offlineMs));
+    QCOMPARE(online[0].connection, QByteArray("-"));
+    QVERIFY2(online[0].ms - offline[0].ms >= offlineMs, qPrintable(QStringLiteral("%1 ms").arg(online[0].ms - offline[0].ms)));
+    // Both connections were dropped, the resetting one named by the offline line.
+    const auto resets = ZvSimProcess::events(trace, "tx " + QByteArray::number(sim.port()) + " fc=23");
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(offline[0].connection, resets[0].connection);
+    const auto disconnects = ZvSimProcess::events(trace, "disconnect ");
+    QCOMPARE(std::count_if(disconnects.begin(), disconnects.end(),
+                           [&](const ZvSimProcess::TraceLine &l) { return l.ms < online[0].ms; }),
+             2);
+
+    // The module is itself again: a new link is answered.
+    ZvModbusConnection after(ZvLinkKeys::defaults());
+    XwError afterErr;
+    after.open({QStringLiteral("127.0.0.1"), sim.port(), 2000}, afterErr);
+    ZvModuleInfoBlock block;
+    after.readModuleInfoBlock(block, afterErr);
+    QVERIFY2(afterErr.isSuccess(), qPrintable(afterErr.text()));
+}
+
+// A module that comes up late has its port from the start but refuses
+// connections for the time given after "ready"; another module of the same
+// process is there at once.
+void TestZvModSim::refusesConnectionsWhileComingUp()
+{
+    constexpr int refuseMs = 700;
+    ZvSimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("127.0.0.1:0,refuse-for=%1").arg(refuseMs), "127.0.0.1:0"}));
+    QElapsedTimer sinceReady;
+    sinceReady.start();
+    QCOMPARE(connectError(sim.port(1)), 0);
+    QCOMPARE(connectError(sim.port(0)), ECONNREFUSED);
+    const qint64 acceptedAfter = msUntilAccepted(sim.port(0), refuseMs + 5000);
+    QVERIFY2(acceptedAfter >= 0, "never accepted");
+    // "ready" is read a little after the refusal has begun.
+    QVERIFY2(sinceReady.elapsed() >= refuseMs - 100, qPrintable(QString::number(sinceReady.elapsed())));
+
+    QList<QByteArray> trace;
+    QTRY_COMPARE((trace += sim.takeTrace(), countStarting(trace, "online ")), 1);
+    const auto online = ZvSimProcess::events(trace, "online ");
+    QCOMPARE(online[0].event, "online " + QByteArray::number(sim.port(0)));
+    QVERIFY(online[0].ms >= refuseMs);
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open({QStringLiteral("127.0.0.1"), sim.port(0), 2000}, err);
+    ZvModuleInfoBlock block;
+    link.readModuleInfoBlock(block, err);
+    QVERIFY2(err.isSuccess(), qPrintable(err.text()));
 }
 
 void TestZvModSim::manyModulesInOneProcess()
@@ -441,6 +675,10 @@ void TestZvModSim::badCommandLine_data()
     QTest::newRow("bad drip") << QStringList{"--module", "127.0.0.1:0,drip=-1"};
     QTest::newRow("bad idle time-out") << QStringList{"--module", "127.0.0.1:0", "--idle-timeout", "-5"};
     QTest::newRow("bad key") << QStringList{"--module", "127.0.0.1:0", "--reset-key", "abcd"};
+    QTest::newRow("hang with a value") << QStringList{"--module", "127.0.0.1:0,hang=1"};
+    QTest::newRow("offline time missing") << QStringList{"--module", "127.0.0.1:0,offline-after-reset"};
+    QTest::newRow("negative refusal") << QStringList{"--module", "127.0.0.1:0,refuse-for=-5"};
+    QTest::newRow("bad freeze") << QStringList{"--module", "127.0.0.1:0,freeze-live-for=long"};
 }
 
 void TestZvModSim::badCommandLine()

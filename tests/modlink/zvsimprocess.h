@@ -5,7 +5,7 @@
 #include <QtTest>
 
 // Runs the module simulator for a test: starts it with the given modules,
-// waits until it listens, and collects its per-transaction trace lines.
+// waits until it listens, and collects its trace lines.
 class ZvSimProcess
 {
 public:
@@ -80,6 +80,40 @@ public:
         QList<QByteArray> lines = m_pending.split('\n');
         m_pending = lines.takeLast(); // partial line, if any
         return lines;
+    }
+
+    // One trace line taken apart: "MS CONN EVENT PORT [DETAILS]".
+    struct TraceLine
+    {
+        qint64 ms = -1;         // since the simulator started
+        QByteArray connection;  // "c1", "c2" ..., or "-" for the module as a whole
+        QByteArray event;       // the rest, e.g. "tx 40321 fc=4 addr=0 count=2"
+    };
+
+    // False for a line that is not a trace line.
+    static bool parse(const QByteArray &line, TraceLine &out)
+    {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 3)
+            return false;
+        bool ok = false;
+        out.ms = parts[0].toLongLong(&ok);
+        out.connection = parts[1];
+        out.event = line.mid(parts[0].size() + parts[1].size() + 2);
+        return ok && out.ms >= 0 && !out.event.isEmpty()
+               && (out.connection == "-" || (out.connection.startsWith('c') && out.connection.mid(1).toInt() > 0));
+    }
+
+    // The trace lines whose event starts with `prefix` (e.g. "connect ").
+    static QList<TraceLine> events(const QList<QByteArray> &lines, const QByteArray &prefix)
+    {
+        QList<TraceLine> found;
+        for (const QByteArray &line : lines) {
+            TraceLine parsed;
+            if (parse(line, parsed) && parsed.event.startsWith(prefix))
+                found.append(parsed);
+        }
+        return found;
     }
 
     // Trace lines of commands, e.g. count(takeTrace(), "cmd=0x1001").

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "zvctlrunner.h"
+#include "zvversion.h"
 
 class TestZvctl : public QObject
 {
@@ -18,7 +19,7 @@ void TestZvctl::exitCodes_data()
     QTest::addColumn<QByteArray>("stdoutStart");
 
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: zvctl");
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("zvctl 1.0.2\n");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("zvctl " ZV_VERSION_TEXT "\n");
     QTest::newRow("no command") << QStringList() << 2 << QByteArray();
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << QByteArray();
 }

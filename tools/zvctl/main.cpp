@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "tools/zvctl/zvctlcommand.h"
+#include "zvversion.h"
 
 static QString helpText()
 {
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
     QCoreApplication::setApplicationName(QStringLiteral("zvctl"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
 
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2)
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
         return ZvctlCommand::Success;
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-v")) {
-        std::fputs("zvctl 1.0.2\n", stdout);
+        std::fputs("zvctl " ZV_VERSION_TEXT "\n", stdout);
         return ZvctlCommand::Success;
     }
 

@@ -1,10 +1,13 @@
 // zvmodsim: simulated modules on Modbus TCP for tests, benchmarks and demos.
 // One process serves any number of modules, each on its own address and
 // port; "listening ADDR:PORT serial=S" is printed for each once all of them
-// accept connections, then "ready". SIGINT or SIGTERM stops it cleanly.
+// accept connections (or, told to refuse them at first, hold their port),
+// then "ready". SIGINT or SIGTERM stops it cleanly.
+// With --trace, one line per event follows: see ZvSimTrace.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -18,6 +21,8 @@
 #include "modlink/zvlinkkeys.h"
 #include "tools/zvmodsim/simannouncer.h"
 #include "tools/zvmodsim/zvsimserver.h"
+#include "tools/zvmodsim/zvsimtrace.h"
+#include "zvversion.h"
 
 namespace {
 
@@ -53,7 +58,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zvmodsim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
     std::signal(SIGPIPE, SIG_IGN);
     // The stop signals are taken by the main thread alone; the server
     // threads started below inherit the mask.
@@ -64,6 +69,8 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     raiseDescriptorLimit();
 
+    // Timestamps of the trace count from here.
+    const auto started = std::chrono::steady_clock::now();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated ZV modules on Modbus TCP.\n\n"
@@ -81,7 +88,16 @@ int main(int argc, char *argv[])
         "  corrupt-readback[=flip|short|long]  serve the stored image altered\n"
         "  frozen-live                the live bit never changes\n"
         "  short-read                 answer register reads one register short\n"
-        "  image-size=N               declare N bytes of stored image"));
+        "  image-size=N               declare N bytes of stored image\n"
+        "  hang                       take requests in, never answer them\n"
+        "  offline-after-reset=MS     after answering a reset, drop the connections and\n"
+        "                             refuse new ones for MS (a restarting module)\n"
+        "  refuse-for=MS              refuse connections for MS after ready (a module\n"
+        "                             that comes up late)\n"
+        "  freeze-live-for=MS         the live bit stands still for MS from the first\n"
+        "                             status read, then changes as usual\n\n"
+        "Trace lines: MS CONN EVENT PORT [DETAILS], MS since the simulator started,\n"
+        "CONN c1, c2 ... for each accepted connection or - for the module as a whole."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption moduleOption(QStringLiteral("module"), QStringLiteral("A module to serve (repeatable)."),
@@ -90,7 +106,8 @@ int main(int argc, char *argv[])
                                          QStringLiteral("Keep stored images and settings in DIR; a completion that "
                                                         "cannot be saved there fails with module error 6."),
                                          QStringLiteral("DIR"));
-    const QCommandLineOption traceOption(QStringLiteral("trace"), QStringLiteral("Print one line per transaction."));
+    const QCommandLineOption traceOption(QStringLiteral("trace"),
+                                         QStringLiteral("Print one line per transaction and connection event."));
     const QCommandLineOption latencyOption(QStringLiteral("latency"),
                                            QStringLiteral("Default latency of every module, in ms."),
                                            QStringLiteral("MS"));
@@ -114,7 +131,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::fputs("zvmodsim 1.0.2\n", stdout);
+        std::fputs("zvmodsim " ZV_VERSION_TEXT "\n", stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -150,6 +167,7 @@ int main(int argc, char *argv[])
             return usage(QStringLiteral("--idle-timeout needs a number of milliseconds"));
     }
 
+    ZvSimTrace trace(parser.isSet(traceOption), printLine, started);
     std::vector<std::unique_ptr<ZvSimServer>> servers;
     for (qsizetype i = 0; i < modules.size(); ++i) {
         ZvSimModuleOptions options;
@@ -158,7 +176,7 @@ int main(int argc, char *argv[])
         if (!ZvSimModuleOptions::parse(modules[i], int(i), options, error))
             return usage(error);
         auto module = std::make_unique<ZvSimModule>(options, keys, parser.value(stateOption));
-        auto server = std::make_unique<ZvSimServer>(std::move(module), parser.isSet(traceOption), idleTimeout, printLine);
+        auto server = std::make_unique<ZvSimServer>(std::move(module), trace, idleTimeout);
         if (!server->listen(error)) {
             std::fprintf(stderr, "zvmodsim: %s\n", qPrintable(error));
             return 1;

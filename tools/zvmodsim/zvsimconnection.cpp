@@ -21,8 +21,8 @@ quint16 be16(const char *p)
 
 } // namespace
 
-ZvSimConnection::ZvSimConnection(int fd, Clock::time_point now)
-    : m_fd(fd), m_lastActivity(now)
+ZvSimConnection::ZvSimConnection(int fd, int id, Clock::time_point now)
+    : m_fd(fd), m_id(id), m_lastActivity(now)
 {
 }
 

@@ -15,12 +15,14 @@ public:
     using Clock = std::chrono::steady_clock;
     enum class Request { None, Complete, Malformed };
 
-    ZvSimConnection(int fd, Clock::time_point now);
+    // `id` names the connection in the trace.
+    ZvSimConnection(int fd, int id, Clock::time_point now);
     ~ZvSimConnection(); // closes the socket
     ZvSimConnection(const ZvSimConnection &) = delete;
     ZvSimConnection &operator=(const ZvSimConnection &) = delete;
 
     int fd() const { return m_fd; }
+    int id() const { return m_id; }
     // The poll events worth waiting for.
     short events() const;
 
@@ -43,9 +45,12 @@ public:
     Clock::time_point nextDeadline(int idleTimeoutMs) const;
 
     int transactions = 0;
+    // The answer going out is to a reset that takes the module offline.
+    bool offlineAfterAnswer = false;
 
 private:
     int m_fd;
+    int m_id;
     QByteArray m_input;
     QByteArray m_answer;
     qsizetype m_sent = 0;

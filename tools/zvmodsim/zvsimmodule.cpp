@@ -65,6 +65,17 @@ bool ZvSimModule::liveBit() const
     return (m_clock.elapsed() / LiveBitPeriodMs) % 2;
 }
 
+bool ZvSimModule::readLiveBit()
+{
+    if (m_options.freezeLiveForMs <= 0)
+        return liveBit();
+    if (!m_sinceFirstStatusRead.isValid()) {
+        m_sinceFirstStatusRead.start();
+        m_frozenLiveBit = liveBit();
+    }
+    return m_sinceFirstStatusRead.elapsed() < m_options.freezeLiveForMs ? m_frozenLiveBit : liveBit();
+}
+
 ZvCommandResponse ZvSimModule::execute(const ZvCommandRequest &request)
 {
     ZvCommandResponse response;
@@ -299,6 +310,7 @@ quint16 ZvSimModule::reset(const QByteArray &data)
     m_ifaceStep = IfaceStep::Idle;
     m_bootMode = false;
     m_clock.restart();
+    m_restarted = true;
     return 0;
 }
 

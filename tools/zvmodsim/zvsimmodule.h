@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <utility>
+
 #include "modlink/zvcommandrequest.h"
 #include "modlink/zvcommandresponse.h"
 #include "modlink/zvlinkkeys.h"
@@ -38,6 +40,11 @@ public:
     quint16 bootModeWrite(const QByteArray &frame);
 
     bool liveBit() const;
+    // The live bit as a client reads it from the status register; the first
+    // such read starts a freeze-live-for period.
+    bool readLiveBit();
+    // True once after each reset the module has carried out.
+    bool takeRestart() { return std::exchange(m_restarted, false); }
     bool inBootMode() const { return m_bootMode; }
     quint16 lastError() const { return m_lastError; }
     void setLastError(quint16 code) { m_lastError = code; }
@@ -81,6 +88,9 @@ private:
     IfaceStep m_ifaceStep = IfaceStep::Idle;
 
     bool m_bootMode = false;
+    bool m_restarted = false;
     quint16 m_lastError = 0;
     QElapsedTimer m_clock;
+    QElapsedTimer m_sinceFirstStatusRead; // invalid until then
+    bool m_frozenLiveBit = false;
 };

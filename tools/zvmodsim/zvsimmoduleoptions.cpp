@@ -5,6 +5,9 @@
 
 namespace {
 
+// Periods of faults: up to a day.
+constexpr quint32 MaxPeriodMs = 24 * 3600 * 1000;
+
 bool parseNumber(const QString &text, quint32 max, quint32 &value)
 {
     bool ok = false;
@@ -117,10 +120,21 @@ bool ZvSimModuleOptions::parse(const QString &text, int index, ZvSimModuleOption
             options.shortRead = true;
         else if (key == QLatin1String("image-size") && (ok = parseNumber(value, 0xFFFFFFFFu, n)))
             options.declaredImageSize = qint64(n);
+        else if (key == QLatin1String("hang") && value.isEmpty())
+            options.hang = true;
+        else if (key == QLatin1String("offline-after-reset") && (ok = parseNumber(value, MaxPeriodMs, n)))
+            options.offlineAfterResetMs = int(n);
+        else if (key == QLatin1String("refuse-for") && (ok = parseNumber(value, MaxPeriodMs, n)))
+            options.refuseForMs = int(n);
+        else if (key == QLatin1String("freeze-live-for") && (ok = parseNumber(value, MaxPeriodMs, n)))
+            options.freezeLiveForMs = int(n);
         else if (!key.isEmpty() && (key == QLatin1String("latency") || key == QLatin1String("drip")
                                     || key == QLatin1String("drop-after")
                                     || key == QLatin1String("fail") || key == QLatin1String("status")
-                                    || key == QLatin1String("resp-len") || key == QLatin1String("image-size")))
+                                    || key == QLatin1String("resp-len") || key == QLatin1String("image-size")
+                                    || key == QLatin1String("offline-after-reset")
+                                    || key == QLatin1String("refuse-for")
+                                    || key == QLatin1String("freeze-live-for")))
             ; // a known key whose value failed to parse: ok is already false
         else
             ok = false;

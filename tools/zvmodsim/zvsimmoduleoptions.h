@@ -11,7 +11,11 @@
 // Faults: latency=MS, drip=MS (answers sent a byte at a time, MS apart),
 //   drop-after=N, fail=CMD:CODE, status=CMD:S,
 //   wrong-echo[=CMD], resp-len=CMD:N, corrupt-readback[=flip|short|long],
-//   frozen-live, short-read, image-size=N (declare N stored image bytes).
+//   frozen-live, short-read, image-size=N (declare N stored image bytes),
+//   hang (requests read, never answered), offline-after-reset=MS (after
+//   answering a reset, connections dropped and refused for MS),
+//   refuse-for=MS (connections refused for MS from the start),
+//   freeze-live-for=MS (the live bit still for MS from the first status read).
 // CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
 // optional means every command.
 class ZvSimModuleOptions
@@ -36,6 +40,10 @@ public:
     bool frozenLive = false;
     bool shortRead = false;
     qint64 declaredImageSize = -1;      // -1: the stored image's own size
+    bool hang = false;
+    int offlineAfterResetMs = -1;       // -1: a reset keeps the connections
+    int refuseForMs = 0;
+    int freezeLiveForMs = 0;
 
     // False with a message in `error` for malformed options.
     static bool parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error);

@@ -83,7 +83,8 @@ QByteArray ZvSimResponder::answer(const QByteArray &request, QString *trace)
         if (trace)
             *trace += QStringLiteral(" addr=%1 count=%2").arg(address).arg(count);
         m_map->tab_input_registers[ZvProto::ErrorRegister - 1] = m_module.lastError();
-        m_map->tab_input_registers[ZvProto::StatusRegister - 1] = m_module.liveBit() ? 1 : 0;
+        if (address <= ZvProto::StatusRegister - 1 && ZvProto::StatusRegister - 1 < address + count)
+            m_map->tab_input_registers[ZvProto::StatusRegister - 1] = m_module.readLiveBit() ? 1 : 0;
         if (m_module.options().shortRead && count > 1 && address + count <= InputCount) {
             if (trace)
                 *trace += QStringLiteral(" short");

@@ -20,15 +20,17 @@ namespace {
 // When the process is out of descriptors, clients wait in the backlog
 // for a while rather than have the loop spin on a listener it cannot serve.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
+// When the port cannot be taken again after a restart (another socket got
+// it meanwhile), the module tries again this much later.
+constexpr auto RebindPause = std::chrono::milliseconds(100);
 
 } // namespace
 
-ZvSimServer::ZvSimServer(std::unique_ptr<ZvSimModule> module, bool trace, int idleTimeoutMs, Output output)
+ZvSimServer::ZvSimServer(std::unique_ptr<ZvSimModule> module, ZvSimTrace &trace, int idleTimeoutMs)
     : m_module(std::move(module)),
       m_responder(*m_module),
       m_trace(trace),
-      m_idleTimeoutMs(idleTimeoutMs),
-      m_output(std::move(output))
+      m_idleTimeoutMs(idleTimeoutMs)
 {
 }
 
@@ -46,23 +48,45 @@ ZvSimServer::~ZvSimServer()
     }
 }
 
-bool ZvSimServer::listen(QString &error)
+bool ZvSimServer::bind(QString &error)
 {
     const ZvSimModuleOptions &options = m_module->options();
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(options.port);
+    // Bound again after a restart, on the port it had.
+    address.sin_port = htons(m_module->port() ? m_module->port() : options.port);
     const int one = 1;
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0 || inet_pton(AF_INET, options.address.toLatin1().constData(), &address.sin_addr) != 1
         || setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0
-        || ::bind(m_listenFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
-        || ::listen(m_listenFd, SOMAXCONN) != 0) {
-        error = QStringLiteral("cannot listen on %1:%2: %3")
+        || ::bind(m_listenFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        error = QStringLiteral("cannot bind %1:%2: %3")
                     .arg(options.address)
-                    .arg(options.port)
+                    .arg(ntohs(address.sin_port))
                     .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (m_listenFd >= 0)
+            ::close(m_listenFd);
+        m_listenFd = -1;
         return false;
+    }
+    return true;
+}
+
+bool ZvSimServer::listen(QString &error)
+{
+    const ZvSimModuleOptions &options = m_module->options();
+    if (!bind(error))
+        return false;
+    // A module that comes up late has its port, but nobody answers on it yet.
+    if (options.refuseForMs <= 0) {
+        if (::listen(m_listenFd, SOMAXCONN) != 0) {
+            error = QStringLiteral("cannot listen on %1:%2: %3")
+                        .arg(options.address)
+                        .arg(options.port)
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        m_listening = true;
     }
     sockaddr_in bound{};
     socklen_t length = sizeof bound;
@@ -77,13 +101,51 @@ bool ZvSimServer::listen(QString &error)
 
 void ZvSimServer::start()
 {
+    // Just before "ready": the late module's time counts from about then.
+    m_offlineUntil = Clock::now() + std::chrono::milliseconds(m_module->options().refuseForMs);
     m_thread = std::thread([this] { run(); });
 }
 
-void ZvSimServer::trace(const QString &event) const
+void ZvSimServer::trace(int connectionId, const QString &event, const QString &details) const
 {
-    if (m_trace)
-        m_output(QStringLiteral("%1 %2").arg(event).arg(port()));
+    if (!m_trace.enabled())
+        return;
+    const QString text = QStringLiteral("%1 %2").arg(event).arg(port());
+    m_trace.event(connectionId, details.isEmpty() ? text : text + QLatin1Char(' ') + details);
+}
+
+bool ZvSimServer::goOnline()
+{
+    QString error;
+    if (m_listenFd < 0 && !bind(error))
+        return false;
+    if (::listen(m_listenFd, SOMAXCONN) != 0)
+        return false;
+    m_listening = true;
+    trace(ZvSimTrace::NoConnection, QStringLiteral("online"));
+    return true;
+}
+
+void ZvSimServer::goOffline(int connectionId)
+{
+    const int offlineMs = m_module->options().offlineAfterResetMs;
+    trace(connectionId, QStringLiteral("offline"), QStringLiteral("ms=%1").arg(offlineMs));
+    // Counted from the line above, so that the trace shows the whole time.
+    m_offlineUntil = Clock::now() + std::chrono::milliseconds(offlineMs);
+    // The listener goes first, so that whoever sees a connection dropped
+    // finds new ones refused. Closing it refuses whatever waits in its
+    // backlog; binding at once keeps the port for when the module is back.
+    ::close(m_listenFd);
+    m_listenFd = -1;
+    m_listening = false;
+    QString error;
+    if (!bind(error))
+        m_trace.print(QStringLiteral("error %1 %2").arg(port()).arg(error));
+    for (auto &client : m_clients) {
+        trace(client->id(), QStringLiteral("disconnect"));
+        client.reset();
+    }
+    m_clients.clear();
 }
 
 void ZvSimServer::run()
@@ -91,8 +153,14 @@ void ZvSimServer::run()
     std::vector<pollfd> fds;
     for (;;) {
         Clock::time_point now = Clock::now();
-        const bool accepting = now >= m_acceptPausedUntil;
-        Clock::time_point next = accepting ? Clock::time_point::max() : m_acceptPausedUntil;
+        if (!m_listening && now >= m_offlineUntil && !goOnline())
+            m_offlineUntil = now + RebindPause;
+        const bool accepting = m_listening && now >= m_acceptPausedUntil;
+        Clock::time_point next = Clock::time_point::max();
+        if (!m_listening)
+            next = m_offlineUntil;
+        else if (!accepting)
+            next = m_acceptPausedUntil;
         fds.clear();
         fds.push_back({m_wake[0], POLLIN, 0});
         fds.push_back({accepting ? m_listenFd : -1, POLLIN, 0}); // poll skips a negative descriptor
@@ -109,7 +177,7 @@ void ZvSimServer::run()
         if (::poll(fds.data(), fds.size(), timeoutMs) < 0) {
             if (errno == EINTR)
                 continue;
-            m_output(QStringLiteral("error %1 poll failed").arg(port()));
+            m_trace.print(QStringLiteral("error %1 poll failed").arg(port()));
             return;
         }
         if (fds[0].revents)
@@ -121,11 +189,14 @@ void ZvSimServer::run()
         // Clients accepted just now were not polled; they have nothing to read yet.
         for (size_t i = 0; i < m_clients.size(); ++i) {
             if (!serve(*m_clients[i], i < polled ? fds[i + 2].revents : 0, now)) {
-                trace(QStringLiteral("disconnect"));
+                trace(m_clients[i]->id(), QStringLiteral("disconnect"));
                 m_clients[i].reset();
             }
         }
         std::erase(m_clients, nullptr);
+        if (m_restartedBy) {
+            goOffline(std::exchange(m_restartedBy, 0));
+        }
     }
 }
 
@@ -144,8 +215,8 @@ void ZvSimServer::acceptClients(Clock::time_point now)
         // a time when dripping, each byte its own segment).
         const int one = 1;
         setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        m_clients.push_back(std::make_unique<ZvSimConnection>(fd, now));
-        trace(QStringLiteral("connect"));
+        m_clients.push_back(std::make_unique<ZvSimConnection>(fd, m_trace.newConnectionId(), now));
+        trace(m_clients.back()->id(), QStringLiteral("connect"));
     }
 }
 
@@ -160,6 +231,12 @@ bool ZvSimServer::serve(ZvSimConnection &client, short revents, Clock::time_poin
             return false;
         if (client.answering())
             return true;
+        if (client.offlineAfterAnswer) {
+            // The reset is answered; the module restarts once this round is through.
+            client.offlineAfterAnswer = false;
+            m_restartedBy = client.id();
+            return true;
+        }
         QByteArray request;
         const ZvSimConnection::Request taken = client.takeRequest(request);
         if (taken == ZvSimConnection::Request::Malformed)
@@ -167,7 +244,7 @@ bool ZvSimServer::serve(ZvSimConnection &client, short revents, Clock::time_poin
         if (taken == ZvSimConnection::Request::None) {
             if (!client.idle(now, m_idleTimeoutMs))
                 return true;
-            trace(QStringLiteral("idle"));
+            trace(client.id(), QStringLiteral("idle"));
             return false;
         }
         if (!answer(client, request, now))
@@ -178,17 +255,25 @@ bool ZvSimServer::serve(ZvSimConnection &client, short revents, Clock::time_poin
 bool ZvSimServer::answer(ZvSimConnection &client, const QByteArray &request, Clock::time_point now)
 {
     const ZvSimModuleOptions &options = m_module->options();
+    if (options.hang) {
+        // Taken in and forgotten: the module neither acts nor answers.
+        if (m_trace.enabled())
+            trace(client.id(), QStringLiteral("tx"), QStringLiteral("fc=%1 hang").arg(quint8(request.at(7))));
+        return true;
+    }
     if (options.dropAfter >= 0 && client.transactions >= options.dropAfter) {
-        trace(QStringLiteral("drop"));
+        trace(client.id(), QStringLiteral("drop"));
         return false;
     }
     ++client.transactions;
     // Formatting costs time; only when asked for.
     QString line;
-    const QByteArray adu = m_responder.answer(request, m_trace ? &line : nullptr);
+    const QByteArray adu = m_responder.answer(request, m_trace.enabled() ? &line : nullptr);
     // Trace first: whoever sees the answer can already read the line.
-    if (m_trace)
-        m_output(line);
+    if (m_trace.enabled())
+        m_trace.event(client.id(), line);
+    if (m_module->takeRestart() && options.offlineAfterResetMs >= 0)
+        client.offlineAfterAnswer = true;
     if (adu.isEmpty())
         return false;
     client.answer(adu, now + std::chrono::milliseconds(options.latencyMs), options.dripMs);
