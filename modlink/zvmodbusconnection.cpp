@@ -5,12 +5,91 @@
 
 #include <modbus.h>
 
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "modlink/zverrors.h"
 #include "modlink/zvproto.h"
 
 using XwMeas::ZvErrors;
+
+namespace {
+
+// Connects a non-blocking TCP socket to the first address of `node` that
+// answers within `timeoutMs` (waiting with poll(), which has no descriptor
+// limit) and returns it, or -1 with the error. A descriptor libmodbus could
+// not wait on is refused before anything waits on it.
+int connectSocket(const QByteArray &node, const QByteArray &service, quint32 timeoutMs, XwError &err)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(node.constData(), service.constData(), &hints, &found) != 0 || !found) {
+        err += ZvErrors::protocolError(ZvErrors::CannotConnect);
+        return -1;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int connected = -1;
+    for (addrinfo *ai = found; ai && connected < 0; ai = ai->ai_next) {
+        const int s = ::socket(ai->ai_family, ai->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, ai->ai_protocol);
+        if (s < 0)
+            continue;
+        if (!ZvModbusConnection::descriptorUsable(s)) {
+            ::close(s);
+            err += ZvModbusConnection::descriptorError(s);
+            break;
+        }
+        bool done = ::connect(s, ai->ai_addr, ai->ai_addrlen) == 0;
+        if (!done && errno == EINPROGRESS) {
+            pollfd wait{s, POLLOUT, 0};
+            int ready = 0;
+            do {
+                const qint64 left = qMax<qint64>(0, qint64(timeoutMs) - elapsed.elapsed());
+                ready = ::poll(&wait, 1, int(left));
+            } while (ready < 0 && errno == EINTR);
+            int soError = 0;
+            socklen_t length = sizeof soError;
+            done = ready == 1 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &soError, &length) == 0 && soError == 0;
+        }
+        if (done) {
+            const int on = 1;
+            ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            connected = s;
+        } else {
+            ::close(s);
+        }
+    }
+    ::freeaddrinfo(found);
+    if (connected < 0)
+        err += ZvErrors::protocolError(ZvErrors::CannotConnect);
+    return connected;
+}
+
+} // namespace
+
+bool ZvModbusConnection::descriptorUsable(int fd)
+{
+    return fd >= 0 && fd < FD_SETSIZE;
+}
+
+XwError ZvModbusConnection::descriptorError(int fd)
+{
+    return XwError(ZvErrors::CannotConnect, ZvErrors::protocolType(),
+                   QStringList{ZvErrors::protocolText(ZvErrors::CannotConnect),
+                               ZvErrors::tr("Too many files are open: socket %1 is beyond the limit of %2")
+                                   .arg(fd)
+                                   .arg(FD_SETSIZE)});
+}
 
 ZvModbusConnection::ZvModbusConnection()
     : ZvModbusConnection(ZvLinkKeys::fromSettings())
@@ -60,11 +139,16 @@ void ZvModbusConnection::open(const ZvConnectionParams &params, XwError &err)
     // library waits for the connection itself with the response time-out too.
     modbus_set_response_timeout(ctx, params.timeoutMs / 1000, (params.timeoutMs % 1000) * 1000);
     modbus_set_byte_timeout(ctx, 0, 0);
-    if (modbus_connect(ctx) != 0) {
+    // The library waits with select(), which aborts the process on a
+    // descriptor at or beyond FD_SETSIZE; its own connect would already
+    // wait so. The socket is connected here instead, within the same
+    // time-out, and handed over only when the library can wait on it.
+    const int socket = connectSocket(node, service, params.timeoutMs, err);
+    if (socket < 0) {
         modbus_free(ctx);
-        err += ZvErrors::protocolError(ZvErrors::CannotConnect);
         return;
     }
+    modbus_set_socket(ctx, socket);
     m_ctx = ctx;
     m_host = params.host;
     m_port = params.port;

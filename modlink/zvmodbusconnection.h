@@ -36,7 +36,9 @@ public:
     ZvModbusConnection(const ZvModbusConnection &) = delete;
     ZvModbusConnection &operator=(const ZvModbusConnection &) = delete;
 
-    // Transport.
+    // Transport. A socket libmodbus cannot wait on (descriptor at or beyond
+    // FD_SETSIZE, when the process has that many files open) is refused
+    // with CannotConnect and closed.
     void open(const ZvConnectionParams &params, XwError &err);
     void close();
     bool isOpened() const;
@@ -76,6 +78,10 @@ public:
     void writeIfaceSettings(const ZvModuleIfaceSettings &s, XwError &err);
     void resetModule(XwError &err);
     void requestBootMode(quint16 requestCode, XwError &err);
+
+    // Whether libmodbus can wait on the descriptor, and the error for one it cannot.
+    static bool descriptorUsable(int fd);
+    static XwError descriptorError(int fd);
 
     ZvLinkKeys linkKeys() const;
     void setLinkKeys(const ZvLinkKeys &keys);

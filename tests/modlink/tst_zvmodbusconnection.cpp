@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -101,6 +104,9 @@ private Q_SLOTS:
     void moduleInfo_data();
     void moduleInfo();
     void concurrentUsers();
+    void descriptorGuard_data();
+    void descriptorGuard();
+    void highDescriptorRefusedNotAborted();
 };
 
 void TestZvModbusConnection::openAndClose()
@@ -488,6 +494,68 @@ void TestZvModbusConnection::concurrentUsers()
     }
     QCOMPARE(failures.loadRelaxed(), 0);
     QCOMPARE(link.sequenceNumber(), quint16(200));
+}
+
+void TestZvModbusConnection::descriptorGuard_data()
+{
+    QTest::addColumn<int>("fd");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("none") << -1 << false;
+    QTest::newRow("first") << 0 << true;
+    QTest::newRow("last below the limit") << FD_SETSIZE - 1 << true;
+    QTest::newRow("at the limit") << FD_SETSIZE << false;
+    QTest::newRow("far beyond") << 5 * FD_SETSIZE << false;
+}
+
+void TestZvModbusConnection::descriptorGuard()
+{
+    QFETCH(int, fd);
+    QFETCH(bool, usable);
+    QCOMPARE(ZvModbusConnection::descriptorUsable(fd), usable);
+}
+
+// With every descriptor below FD_SETSIZE taken, the next socket lands beyond
+// what select() can wait on: the open fails cleanly instead of aborting.
+void TestZvModbusConnection::highDescriptorRefusedNotAborted()
+{
+    rlimit limit{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
+    const rlim_t needed = FD_SETSIZE + 64;
+    if (limit.rlim_cur < needed) {
+        QVERIFY2(limit.rlim_max >= needed, "the hard limit of open files must allow FD_SETSIZE + 64");
+        limit.rlim_cur = needed;
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &limit) == 0);
+    }
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QList<int> fillers;
+    const auto release = qScopeGuard([&] {
+        for (int fd : std::as_const(fillers))
+            ::close(fd);
+    });
+    for (;;) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        fillers.append(fd);
+        if (fd >= FD_SETSIZE - 1)
+            break;
+    }
+
+    ZvModbusConnection link(ZvLinkKeys::defaults());
+    XwError err;
+    link.open(local(server.serverPort(), 1000), err);
+    QCOMPARE(err.code(), int(ZvErrors::CannotConnect));
+    QCOMPARE(err.type(), QStringLiteral("zv_proto"));
+    QVERIFY2(err.text().contains(QString::number(FD_SETSIZE)), qPrintable(err.text()));
+    QVERIFY(!link.isOpened());
+    // With room below the limit the same link opens.
+    for (int i = 0; i < 8; ++i)
+        ::close(fillers.takeFirst());
+    XwError again;
+    link.open(local(server.serverPort(), 1000), again);
+    QVERIFY2(again.isSuccess(), qPrintable(again.text()));
+    QVERIFY(link.isOpened());
+    link.close();
 }
 
 QTEST_GUILESS_MAIN(TestZvModbusConnection)
