@@ -49,9 +49,10 @@ bool HLBgMultiTaskWait::wait(int timeoutMs)
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire a little early; the deadline is checked
+    // against the clock below, and the timer re-armed for what is left.
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (timeoutMs >= 0)
-        deadline.start(timeoutMs);
     const QDeadlineTimer limit(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
     for (;;) {
         {
@@ -63,6 +64,8 @@ bool HLBgMultiTaskWait::wait(int timeoutMs)
             Q_ASSERT_X(!m_loop || m_loop == &loop, "HLBgMultiTaskWait::wait", "one waiter at a time");
             m_loop = &loop;
         }
+        if (timeoutMs >= 0)
+            deadline.start(int(qMax<qint64>(limit.remainingTime(), 0)));
         loop.exec();
         QMutexLocker locker(&m_mutex);
         ++m_wakeUps;

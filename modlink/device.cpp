@@ -1,5 +1,8 @@
 #include "modlink/device.h"
 
+#include <QPointer>
+#include <QThread>
+
 #include "modlink/deviceinterfaces.h"
 #include "modlink/deviceref.h"
 #include "modlink/devicerefmethods.h"
@@ -141,8 +144,18 @@ void Device::setDeviceInfo(const DeviceInfo &info)
         cfg = m_config;
     }
     // Outside the lock: the configuration may call back into the device.
-    if (cfg)
+    // Its items are its children and must be made in its own thread; a
+    // module opened in a worker hands the reshaping over to that thread.
+    if (cfg && cfg->thread() == QThread::currentThread()) {
         cfg->setDevice(this, info.type());
+    } else if (cfg) {
+        const DeviceTypeInfo *type = info.type();
+        const QPointer<Device> self(this);
+        QMetaObject::invokeMethod(cfg.data(), [cfg, self, type] {
+            if (self)
+                cfg->setDevice(self.data(), type);
+        }, Qt::QueuedConnection);
+    }
     if (descrChanged)
         emit devDescrChanged();
 }

@@ -39,6 +39,13 @@ class TestMainWindowModules : public QObject
         return device->deviceConfig()->zvConfig()->acq()->channel(0);
     }
 
+    // The window's shortcuts work once it is active again after a box.
+    static bool activate(QWidget &w)
+    {
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -84,12 +91,15 @@ private Q_SLOTS:
         for (HLConfigDevice *device : all)
             edited << device->deviceConfig()->toJson();
         m_boxes.clear();
+        QVERIFY(w.form()->actionReadAllDevsConfig->isEnabled());
+        QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE(m_boxes, QStringList{"Read modules configuration: Modules configuration read is done successfully!"});
         for (int i = 0; i < 3; ++i)
             QCOMPARE(channel0(all.at(i))->isEnabled(), i != 1);
 
         // The read was one modification: one undo brings the edits back.
+        QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(all.at(i)->deviceConfig()->toJson(), edited.at(i));

@@ -376,7 +376,7 @@ void TestHLDevicesMonitor::stateList()
     // The module in use was not reconnected: the one connection is B's.
     int connects = 0;
     for (const QByteArray &line : m_sim.takeTrace())
-        connects += line.startsWith("connect ") ? 1 : 0;
+        connects += line.contains(" connect ") ? 1 : 0;
     QCOMPARE(connects, opensClosed ? 1 : 0);
 }
 
