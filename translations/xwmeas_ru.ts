@@ -477,6 +477,14 @@
         <source>Configuration written but not verified: %1</source>
         <translation>Конфигурация записана, но не проверена: %1</translation>
     </message>
+    <message>
+        <source>Module type differs from the type of the configuration</source>
+        <translation>Тип модуля отличается от типа конфигурации</translation>
+    </message>
+    <message>
+        <source>Too many files are open: socket %1 is beyond the limit of %2</source>
+        <translation>Открыто слишком много файлов: сокет %1 превышает предел %2</translation>
+    </message>
 </context>
 <context>
     <name>XwMeas::ZvEventConfig</name>

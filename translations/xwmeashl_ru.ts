@@ -64,6 +64,25 @@
     </message>
 </context>
 <context>
+    <name>HLConfigDeviceStateRef</name>
+    <message>
+        <source>Connection...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключен</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>No Connection</source>
+        <translation>Нет подключения</translation>
+    </message>
+</context>
+<context>
     <name>HLConfigDeviceZv</name>
     <message>
         <source>IP: %1</source>
@@ -110,6 +129,20 @@
     <message>
         <source>Restore last saved configuration</source>
         <translation>Восстановить последнюю сохранённую конфигурацию</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevCheckConnectionOpDescr</name>
+    <message>
+        <source>Check device connection</source>
+        <translation>Проверка подключения к устройству</translation>
+    </message>
+</context>
+<context>
+    <name>HLDevOneOffTask</name>
+    <message>
+        <source>Cannot open specified device</source>
+        <translation>Не удаётся открыть указанное устройство</translation>
     </message>
 </context>
 <context>
@@ -211,6 +244,14 @@
         <source>File is too large: %1</source>
         <translation>Файл слишком велик: %1</translation>
     </message>
+    <message>
+        <source>No connected module takes part in the operation</source>
+        <translation>В операции не участвует ни один подключённый модуль</translation>
+    </message>
+    <message>
+        <source>Another operation is in progress</source>
+        <translation>Выполняется другая операция</translation>
+    </message>
 </context>
 <context>
     <name>HLLineEdit</name>
@@ -236,7 +277,48 @@
     </message>
 </context>
 <context>
+    <name>HLOpProgressIndication</name>
+    <message>
+        <source>Operation finished successfully</source>
+        <translation>Операция успешно завершена</translation>
+    </message>
+    <message>
+        <source>Operation finished with error</source>
+        <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>RefreshDevOp</name>
+    <message>
+        <source>Getting device list</source>
+        <translation>Получение списка устройств</translation>
+    </message>
+</context>
+<context>
     <name>ZvDevicesConCtrl</name>
+    <message>
+        <source>Modules configuration write is done successfully!</source>
+        <translation>Запись конфигурации модулей успешно выполнена!</translation>
+    </message>
+    <message>
+        <source>Modules configuration read is done successfully!</source>
+        <translation>Чтение конфигурации модулей успешно выполнено!</translation>
+    </message>
+    <message>
+        <source>Modules reset is done successfully!</source>
+        <translation>Сброс модулей успешно выполнен!</translation>
+    </message>
+    <message>
+        <source>Operation &apos;%1&apos; complited with errors</source>
+        <translation>Операция «%1» завершена с ошибками</translation>
+    </message>
+    <message>
+        <source>Completed Successfully</source>
+        <translation>Успешно выполнено</translation>
+    </message>
+</context>
+<context>
+    <name>ZvDevicesConCtrlActions</name>
     <message>
         <source>Open modules connection</source>
         <translation>Подключиться к модулям</translation>
@@ -263,6 +345,132 @@
     </message>
 </context>
 <context>
+    <name>ZvDevsConnectOpDescr</name>
+    <message>
+        <source>Open devices connection</source>
+        <translation>Подключение к устройствам</translation>
+    </message>
+</context>
+<context>
+    <name>ZvDevsDisconnectOpDescr</name>
+    <message>
+        <source>Close devices connection</source>
+        <translation>Отключение от устройств</translation>
+    </message>
+</context>
+<context>
+    <name>ZvDevsRdCfgOpDescr</name>
+    <message>
+        <source>Read modules configuration</source>
+        <translation>Чтение конфигурации модулей</translation>
+    </message>
+</context>
+<context>
+    <name>ZvDevsResetOpDescr</name>
+    <message>
+        <source>Reset modules</source>
+        <translation>Сброс модулей</translation>
+    </message>
+</context>
+<context>
+    <name>ZvDevsWrCfgOpDescr</name>
+    <message>
+        <source>Write modules configuration</source>
+        <translation>Запись конфигурации модулей</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleIfaceSettingsDialog</name>
+    <message>
+        <source>Read settings</source>
+        <translation>Прочитать настройки</translation>
+    </message>
+    <message>
+        <source>Write settings</source>
+        <translation>Записать настройки</translation>
+    </message>
+    <message>
+        <source>Interface Settings</source>
+        <translation>Сетевые настройки</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Read interface settings</source>
+        <translation>Прочитать сетевые настройки</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Write module interface settings</source>
+        <translation>Запись сетевых настроек модуля</translation>
+    </message>
+    <message>
+        <source>Module interface settings are written successfully!</source>
+        <translation>Сетевые настройки модуля успешно записаны!</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleIfaceSettingsReadOpDescr</name>
+    <message>
+        <source>Read module interface settings</source>
+        <translation>Чтение сетевых настроек модуля</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleIfaceSettingsTask</name>
+    <message>
+        <source>Cannot write device interface settings</source>
+        <translation>Не удаётся записать сетевые настройки устройства</translation>
+    </message>
+    <message>
+        <source>Cannot read device interface settings</source>
+        <translation>Не удаётся прочитать сетевые настройки устройства</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleIfaceSettingsWidget</name>
+    <message>
+        <source>Auto get IP-parameters</source>
+        <translation>Получать IP-параметры автоматически</translation>
+    </message>
+    <message>
+        <source>Manual IP-parameters</source>
+        <translation>IP-параметры вручную</translation>
+    </message>
+    <message>
+        <source>Device Network Name</source>
+        <translation>Сетевое имя устройства</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>IP Mask</source>
+        <translation>Маска подсети</translation>
+    </message>
+    <message>
+        <source>IP Gate</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Enter the address, mask and gateway as four decimal numbers.</source>
+        <translation>Введите адрес, маску и шлюз в виде четырёх десятичных чисел.</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleIfaceSettingsWriteOpDescr</name>
+    <message>
+        <source>Write module interface settings</source>
+        <translation>Запись сетевых настроек модуля</translation>
+    </message>
+</context>
+<context>
     <name>ZvModulePlugin</name>
     <message>
         <source>Net name: %1</source>
@@ -271,6 +479,13 @@
     <message>
         <source>IP: %1</source>
         <translation>IP: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZvOpDescrEnterBootMode</name>
+    <message>
+        <source>Switch device to boot mode</source>
+        <translation>Перевод устройства в режим загрузчика</translation>
     </message>
 </context>
 </TS>
