@@ -13,7 +13,8 @@
 #include "modlink/devicesresolver.h"
 #include "modlink/zvmodule.h"
 
-Q_LOGGING_CATEGORY(lcDevicesMonitor, "zv.devops.monitor")
+// Diagnosis only; QT_LOGGING_RULES="zv.devops.monitor.debug=true" shows it.
+Q_LOGGING_CATEGORY(lcDevicesMonitor, "zv.devops.monitor", QtWarningMsg)
 
 namespace {
 
