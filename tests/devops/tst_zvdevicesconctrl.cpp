@@ -4,6 +4,7 @@
 
 #include "devopsfixture.h"
 #include "devops/hlbgtasklauncher.h"
+#include "devops/zvconfiguratordevsync.h"
 #include "devops/hldevcheckconnectiontask.h"
 #include "devops/hlfinishstate.h"
 #include "devops/hloptaskprogresstracker.h"
@@ -89,6 +90,40 @@ private Q_SLOTS:
         m.ctrl->allDevsCloseConnection();
         QCOMPARE(ModulesFixture::conState(device), int(HLConfigDeviceStateRef::NoConnection));
         QCOMPARE(m.ctrl->disconnectedDevices(), m.devices());
+    }
+
+    void lostModuleReturns_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("code");
+        // The live bit stands still long enough to be noticed, then moves again.
+        QTest::newRow("frozen live bit") << 36 << "freeze-live-for=2500" << int(ZvErrors::LivebitNotDetected);
+        // The module closes the connection after a few status reads.
+        QTest::newRow("dropped connection") << 37 << "drop-after=6" << 0;
+    }
+
+    void lostModuleReturns()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, fault);
+        QFETCH(int, code);
+        QVERIFY(m.start(first, {fault}));
+        HLConfigDevice *device = m.device(0);
+        QList<QPair<int, int>> seen;
+        connect(device, &HLConfigDevice::stateRefChanged, this, [&] {
+            seen.append({ModulesFixture::conState(device), ModulesFixture::stateError(device).code()});
+        });
+        m.ctrl->allDevsOpenConnection();
+        QVERIFY(ModulesFixture::waitForState(device, HLConfigDeviceStateRef::Error, 6000));
+        if (code)
+            QCOMPARE(ModulesFixture::stateError(device).code(), code);
+        else
+            QVERIFY(ModulesFixture::stateError(device).isError());
+        // Retried after the monitor's delay, and connected again.
+        QVERIFY(ModulesFixture::waitForState(device, HLConfigDeviceStateRef::Connected, 8000));
+        QCOMPARE(seen.at(0).first, int(HLConfigDeviceStateRef::Connecting));
+        QCOMPARE(seen.at(1).first, int(HLConfigDeviceStateRef::Connected));
     }
 
     void absentModuleThenPresent()
@@ -291,6 +326,28 @@ private Q_SLOTS:
         HLFinishState state = runOneOff(new HLDevCheckConnectionTask(ref, nullptr),
                                         HLDevCheckConnectionTask::opTypeDescr(), HLDevCheckConnectionTask::opId());
         QVERIFY(state.error.isError());
+    }
+
+    void devsyncListsReachableModules()
+    {
+        QVERIFY(m.start(88, {QString(""), QString()}));
+        ZvConfiguratorDevsync devsync;
+        devsync.setDevicesCtl(m.doc->devicesCtl());
+        devsync.setDiscoveryDelayMs(0);
+        QSignalSpy updated(&devsync, &ZvConfiguratorDevsync::devStateListUpdated);
+        devsync.startDevlistRefresh();
+        QVERIFY(devsync.isRefreshing());
+        QVERIFY(updated.wait(10000));
+        QVERIFY(!devsync.isRefreshing());
+        const auto states = updated.at(0).at(0).value<QList<QSharedPointer<HLConfigDeviceStateRef>>>();
+        QString reachable, failed;
+        for (const auto &state : states) {
+            QVERIFY(state->ref());
+            (state->error().isSuccess() ? reachable : failed) += state->ref()->displayText() + QLatin1Char(';');
+        }
+        QVERIFY2(reachable.contains(QStringLiteral("127.0.0.88;")), qPrintable(reachable));
+        QVERIFY2(failed.contains(QStringLiteral("127.0.0.89;")), qPrintable(failed));
+        devsync.closeUnused();
     }
 
     void openCloseInOneTick()
