@@ -1,8 +1,10 @@
 #include "devops/bgdeviceopentask.h"
 
-BgDeviceOpenTask::BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished)
+BgDeviceOpenTask::BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished,
+                                   StartedHandler onStarted)
     : m_device(device)
     , m_onFinished(std::move(onFinished))
+    , m_onStarted(std::move(onStarted))
 {
     setAutoDelete(false);
 }
@@ -11,6 +13,8 @@ BgDeviceOpenTask::~BgDeviceOpenTask() = default;
 
 void BgDeviceOpenTask::run()
 {
+    if (m_onStarted)
+        m_onStarted(this);
     m_device->open(m_error);
     if (m_onFinished)
         m_onFinished(this);

@@ -15,8 +15,11 @@ class BgDeviceOpenTask : public QRunnable
 {
 public:
     using FinishedHandler = std::function<void(BgDeviceOpenTask *task)>;
+    using StartedHandler = std::function<void(BgDeviceOpenTask *task)>;
 
-    explicit BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished = {});
+    // `onStarted` is called first in run(), when a pool thread takes the open.
+    explicit BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished = {},
+                              StartedHandler onStarted = {});
     ~BgDeviceOpenTask() override;
 
     void run() override;
@@ -28,5 +31,6 @@ public:
 private:
     const QSharedPointer<XwMeas::Device> m_device;
     const FinishedHandler m_onFinished;
+    const StartedHandler m_onStarted;
     XwError m_error;
 };

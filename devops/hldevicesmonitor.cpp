@@ -245,9 +245,19 @@ BgDeviceOpenTask *HLDevicesMonitor::requestOpen(const QSharedPointer<XwMeas::Dev
             return open.task;
         }
     }
-    auto *task = new BgDeviceOpenTask(device, [this](BgDeviceOpenTask *done) {
-        QMetaObject::invokeMethod(this, [this, done] { onOpenFinished(done); }, Qt::QueuedConnection);
-    });
+    auto *task = new BgDeviceOpenTask(
+        device,
+        [this](BgDeviceOpenTask *done) {
+            QMetaObject::invokeMethod(this, [this, done] { onOpenFinished(done); }, Qt::QueuedConnection);
+        },
+        [this, device](BgDeviceOpenTask *) {
+            // A client's open time-out counts from here, not from a wait
+            // for a free pool thread.
+            QMetaObject::invokeMethod(this, [this, device] {
+                if (HLDeviceTracker *tracker = firstWaiting(device.data(), true))
+                    Q_EMIT tracker->deviceOpenStarted();
+            }, Qt::QueuedConnection);
+        });
     m_opening.append({task, forTrackers});
     m_openPool.start(task);
     return task;

@@ -41,6 +41,8 @@ Q_SIGNALS:
     void deviceTrackStopped();
     // Client: the device given to me failed; take it back.
     void deviceErrorOccured(XwError err);
+    // Monitor: a device that may be mine is being opened now.
+    void deviceOpenStarted();
     // Monitor: a device matching the reference failed to open.
     void deviceOpenErrorOccured(QSharedPointer<XwMeas::Device> device, XwError err);
     // Monitor: here is the opened device.

@@ -56,6 +56,11 @@ void ZvDevicePollTask::deviceTrackEnable()
     connect(m_tracker.get(), &HLDeviceTracker::deviceConnected, this, &ZvDevicePollTask::onDeviceConnected);
     connect(m_tracker.get(), &HLDeviceTracker::deviceDisconnected, this, &ZvDevicePollTask::onDeviceDisconnected);
     connect(m_tracker.get(), &HLDeviceTracker::deviceOpenErrorOccured, this, &ZvDevicePollTask::onDeviceOpenError);
+    // The open time-out runs from the moment the open begins.
+    connect(m_tracker.get(), &HLDeviceTracker::deviceOpenStarted, this, [this] {
+        if (m_openTimer.isActive())
+            m_openTimer.start(m_openTimeoutMs, Qt::CoarseTimer, this);
+    });
     publish(HLConfigDeviceStateRef::Connecting, XwError());
     m_openTimer.start(m_openTimeoutMs, Qt::CoarseTimer, this);
     Q_EMIT m_monitor->startDeviceTrackRequested(m_tracker);
