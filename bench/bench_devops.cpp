@@ -13,7 +13,8 @@
 //  (d) 32 reachable modules among 32 that never answer: time until all
 //      reachable ones are Connected (< 2 s).
 // Status reads are counted from the simulator's trace, not in the product.
-// ZV_BENCH_POLL_SECONDS shortens the polling window of (a) (default 30).
+// ZV_BENCH_POLL_SECONDS shortens the polling window of (a) (default 30);
+// ZV_BENCH_PARTS picks parts (e.g. "cd"; default all).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -503,21 +504,30 @@ int main(int argc, char *argv[])
 
     std::printf("bench_devops: one zvmodsim serving %lld modules; %d processors\n",
                 static_cast<long long>(modules.size()), QThread::idealThreadCount());
-    std::printf("(a) polling, %d s per size\n", seconds);
-    for (int n : PollSizes) {
-        if (!pollLoad(sim, n, seconds))
-            break;
+    const QByteArray parts = qEnvironmentVariableIsSet("ZV_BENCH_PARTS") ? qgetenv("ZV_BENCH_PARTS") : "abcd";
+    if (parts.contains('a')) {
+        std::printf("(a) polling, %d s per size\n", seconds);
+        for (int n : PollSizes) {
+            if (!pollLoad(sim, n, seconds))
+                break;
+            std::fflush(stdout);
+        }
+    }
+    if (parts.contains('b')) {
+        std::printf("(b) waiting through a reset's restart pause\n");
+        resetPause();
         std::fflush(stdout);
     }
-    std::printf("(b) waiting through a reset's restart pause\n");
-    resetPause();
-    std::fflush(stdout);
-    std::printf("(c) configuration write, %d modules against 1, 2 ms latency\n", WriteModules);
-    writeScaling(sim);
-    std::fflush(stdout);
-    std::printf("(d) opening with unreachable modules\n");
-    mixedOpen();
-    std::fflush(stdout);
+    if (parts.contains('c')) {
+        std::printf("(c) configuration write, %d modules against 1, 2 ms latency\n", WriteModules);
+        writeScaling(sim);
+        std::fflush(stdout);
+    }
+    if (parts.contains('d')) {
+        std::printf("(d) opening with unreachable modules\n");
+        mixedOpen();
+        std::fflush(stdout);
+    }
 
     HLBgTaskLauncher::instance()->stopAll();
     HLDevicesMonitor::instance()->stop();

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "devops/hlbgtask.h"
 
 HLBgMultiTaskWait::HLBgMultiTaskWait() = default;
@@ -49,9 +51,10 @@ bool HLBgMultiTaskWait::wait(int timeoutMs)
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // Precise: a coarse timer may fire a little before the limit, and a
+    // wake-up before it must not leave the rest of the wait without a timer.
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (timeoutMs >= 0)
-        deadline.start(timeoutMs);
     const QDeadlineTimer limit(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
     for (;;) {
         {
@@ -63,6 +66,8 @@ bool HLBgMultiTaskWait::wait(int timeoutMs)
             Q_ASSERT_X(!m_loop || m_loop == &loop, "HLBgMultiTaskWait::wait", "one waiter at a time");
             m_loop = &loop;
         }
+        if (timeoutMs >= 0)
+            deadline.start(int(std::max<qint64>(1, limit.remainingTime())));
         loop.exec();
         QMutexLocker locker(&m_mutex);
         ++m_wakeUps;
