@@ -58,8 +58,12 @@ QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool ownThread)
         }
         task->moveToThread(entry->thread);
         connect(task, &HLBgTask::stopped, this, &HLBgTaskLauncher::onTaskStopped);
+        // Direct, in the task's thread while its memory is still taken: a
+        // queued word could arrive after the memory went to a newer task,
+        // which would then be dropped from the lists in its place (never
+        // deleted, its thread never quit).
         if (task->autoDelete())
-            connect(task, &QObject::destroyed, this, &HLBgTaskLauncher::onTaskDeleted);
+            connect(task, &QObject::destroyed, this, &HLBgTaskLauncher::onTaskDeleted, Qt::DirectConnection);
         entry->tasks.append(task);
         m_tasks.append(task);
         stopping = m_stopping;
@@ -92,6 +96,8 @@ void HLBgTaskLauncher::onTaskStopped()
         emit threadStopRequested(toQuit);
 }
 
+// Runs in the deleted task's thread (see startTask); only the lists under
+// the mutex are touched, and quitting the thread is queued to ours.
 void HLBgTaskLauncher::onTaskDeleted(QObject *obj)
 {
     QThread *toQuit = nullptr;

@@ -39,8 +39,10 @@ void ZvDevicesResetTask::afterSubTasks()
     if (!anyReset || m_restartPauseMs <= 0 || isCanceled())
         return;
     // Sleeps without a busy thread, and wakes at once on a stop request.
+    // Precise: a pause of 2 s or more would otherwise be a coarse timer,
+    // which may end up to 5 % early, before the modules are back.
     QEventLoop loop;
-    QTimer::singleShot(m_restartPauseMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(m_restartPauseMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     connect(this, &ZvDevicesResetTask::pauseCut, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     if (!isCanceled())
         loop.exec();

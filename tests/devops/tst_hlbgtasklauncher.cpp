@@ -1,7 +1,10 @@
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include "bgtestfixtures.h"
+#include "devops/hlbgmultitaskwait.h"
 #include "devops/hlbgtasklauncher.h"
 
 // The launcher is process-wide and stopping is for good, so the shutdown
@@ -14,6 +17,7 @@ private Q_SLOTS:
     void ownThreadIsDeletedWhenItsTaskEnds();
     void sharedThreadRunsTasksInTurn();
     void startFromWorkerThread();
+    void fanOutWavesLeaveNoThread();
     void stopAllAndWaitAll();
     void taskStartedWhileStoppingIsStopped();
     void waitAllHasADeadline();
@@ -91,6 +95,45 @@ void TestHLBgTaskLauncher::startFromWorkerThread()
 }
 
 // A task stuck in work that ignores stops must not hang the shutdown.
+// Waves of short sub-tasks started from a worker, as operations fan out: a
+// task's memory is soon taken by the next wave's, and a late word about the
+// old task must not be taken for the new one, whose thread would then never
+// be quit.
+void TestHLBgTaskLauncher::fanOutWavesLeaveNoThread()
+{
+    struct Nothing : HLBgSingleShotTask
+    {
+        void run(XwError &) override {}
+    };
+    struct FanOut : HLBgSingleShotTask
+    {
+        void run(XwError &) override
+        {
+            HLBgMultiTaskWait wait;
+            for (int i = 0; i < 32; ++i) {
+                auto *sub = new Nothing;
+                wait.addTask(sub, QString::number(i));
+                HLBgTaskLauncher::instance()->startTask(sub, true);
+            }
+            wait.wait();
+        }
+    };
+    HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();
+    const int before = launcher->threadCount();
+    for (int wave = 0; wave < 20; ++wave) {
+        // The next wave starts the moment the last one has stopped, while
+        // its task is being deleted: its memory is free for the next sub-task.
+        QEventLoop loop;
+        auto *task = new FanOut;
+        connect(task, &HLBgTask::stopped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        launcher->startTask(task, false);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    // The shared thread stays (it may be new here); every other one goes.
+    QTRY_VERIFY_WITH_TIMEOUT(launcher->threadCount() <= std::max(before, 1), 10000);
+}
+
 void TestHLBgTaskLauncher::waitAllHasADeadline()
 {
     HLBgTaskLauncher *launcher = HLBgTaskLauncher::instance();

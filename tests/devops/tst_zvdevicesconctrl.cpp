@@ -279,6 +279,21 @@ private Q_SLOTS:
         QCOMPARE(ModulesFixture::conState(m.device(1)), int(HLConfigDeviceStateRef::Connected));
     }
 
+    void resetWaitsTheWholeRestartPause()
+    {
+        // Long enough for a coarse timer, which may end 5 % early.
+        constexpr int PauseMs = 3000;
+        QVERIFY(m.start(90, {QString("")}));
+        m.ctrl->setResetPauseMs(PauseMs);
+        m.ctrl->allDevsOpenConnection();
+        QElapsedTimer timer;
+        timer.start();
+        XwError err;
+        m.ctrl->devsReset(m.devices(), err);
+        QVERIFY2(err.isSuccess(), qPrintable(err.text()));
+        QVERIFY2(timer.elapsed() >= PauseMs, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void bootModeStopsTracking()
     {
         QVERIFY(m.start(74, {QString("")}));
