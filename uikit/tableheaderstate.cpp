@@ -1,0 +1,28 @@
+#include "uikit/tableheaderstate.h"
+
+#include <QHeaderView>
+#include <QSettings>
+
+void TableHeaderState::save(const QHeaderView *header, QSettings &settings, const QString &prefix)
+{
+    const int count = header->count();
+    if (count < 1)
+        return;
+    const QByteArray state = header->saveState();
+    settings.setValue(prefix + QStringLiteral("ColumnCnt"), count);
+    settings.setValue(prefix + QStringLiteral("ColumnsState"), state);
+    settings.setValue(prefix + QStringLiteral("ColumnsState") + QString::number(count), state);
+}
+
+void TableHeaderState::restore(QHeaderView *header, QSettings &settings, const QString &prefix)
+{
+    const int count = header->count();
+    if (count < 1)
+        return;
+    const bool sameCount = settings.value(prefix + QStringLiteral("ColumnCnt")).toInt() == count;
+    const QString key = sameCount ? prefix + QStringLiteral("ColumnsState")
+                                  : prefix + QStringLiteral("ColumnsState") + QString::number(count);
+    const QByteArray state = settings.value(key).toByteArray();
+    if (!state.isEmpty())
+        header->restoreState(state);
+}

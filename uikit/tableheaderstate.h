@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QHeaderView;
+class QSettings;
+
+// Keeps a header's layout in settings already opened at the caller's group.
+// Besides the layout of the last column count, one layout per column count
+// is kept, so a view that shows different column sets restores the right one.
+class TableHeaderState
+{
+public:
+    static void save(const QHeaderView *header, QSettings &settings, const QString &prefix);
+    static void restore(QHeaderView *header, QSettings &settings, const QString &prefix);
+};

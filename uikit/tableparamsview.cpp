@@ -1,0 +1,11 @@
+#include "uikit/tableparamsview.h"
+
+TableParamsView::TableParamsView(QWidget *parent)
+    : QTableView(parent)
+{
+}
+
+void TableParamsView::updateIndex(const QModelIndex &index)
+{
+    update(index);
+}
