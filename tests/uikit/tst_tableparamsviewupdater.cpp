@@ -1,0 +1,76 @@
+#include <QHeaderView>
+#include <QTest>
+
+#include "tablefixture.h"
+#include "uikit/checkboxitemdelegate.h"
+#include "uikit/comboboxvalseditordelegate.h"
+#include "uikit/doublespinboxdelegate.h"
+#include "uikit/spinboxdelegate.h"
+#include "uikit/tableparamsview.h"
+#include "uikit/tableparamsviewupdater.h"
+
+// A fixture model whose column set can grow, as some tables do when a
+// setting shows more columns.
+class GrowingModel : public FixtureModel
+{
+public:
+    void addNumberColumn()
+    {
+        beginInsertColumns(QModelIndex(), columnCount(), columnCount());
+        addParameter(new FixtureNumberParam);
+        endInsertColumns();
+    }
+};
+
+class TestTableParamsViewUpdater : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void delegatesAndWidths()
+    {
+        FixtureRecord pump;
+        FixtureModel model;
+        model.setRecords({&pump});
+        TableParamsView view;
+        TableParamsViewUpdater updater(&view, &model);
+        QCOMPARE(view.model(), static_cast<QAbstractItemModel *>(&model));
+        QVERIFY(!view.itemDelegateForColumn(NameColumn));
+        QVERIFY(qobject_cast<SpinBoxDelegate *>(view.itemDelegateForColumn(NumberColumn)));
+        QVERIFY(qobject_cast<DoubleSpinBoxDelegate *>(view.itemDelegateForColumn(LevelColumn)));
+        QVERIFY(qobject_cast<CheckBoxItemDelegate *>(view.itemDelegateForColumn(OnColumn)));
+        QVERIFY(qobject_cast<ComboBoxValsEditorDelegate *>(view.itemDelegateForColumn(ChoiceColumn)));
+        QCOMPARE(view.itemDelegateForColumn(NumberColumn)->parent(), &view);
+        QCOMPARE(view.horizontalHeader()->sectionSize(NameColumn), 140);
+        QCOMPARE(view.horizontalHeader()->sectionSize(NumberColumn), 90);
+    }
+
+    void insertedColumnsGetTheirDelegates()
+    {
+        GrowingModel model;
+        TableParamsView view;
+        TableParamsViewUpdater updater(&view, &model);
+        model.addNumberColumn();
+        QVERIFY(qobject_cast<SpinBoxDelegate *>(view.itemDelegateForColumn(FixtureColumnCount)));
+        QCOMPARE(view.horizontalHeader()->sectionSize(FixtureColumnCount), 90);
+    }
+
+    void resetKeepsHeaderLayout()
+    {
+        FixtureRecord pump, fan;
+        FixtureModel model;
+        model.setRecords({&pump});
+        TableParamsView view;
+        TableParamsViewUpdater updater(&view, &model);
+        view.horizontalHeader()->resizeSection(LevelColumn, 123);
+        view.horizontalHeader()->moveSection(ChoiceColumn, 0);
+        QAbstractItemDelegate *before = view.itemDelegateForColumn(NumberColumn);
+        model.setRecords({&pump, &fan});
+        QCOMPARE(view.horizontalHeader()->sectionSize(LevelColumn), 123);
+        QCOMPARE(view.horizontalHeader()->visualIndex(ChoiceColumn), 0);
+        QVERIFY(qobject_cast<SpinBoxDelegate *>(view.itemDelegateForColumn(NumberColumn)));
+        QVERIFY(view.itemDelegateForColumn(NumberColumn) != before);
+    }
+};
+
+QTEST_MAIN(TestTableParamsViewUpdater)
+#include "tst_tableparamsviewupdater.moc"
