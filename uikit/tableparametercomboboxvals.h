@@ -50,9 +50,8 @@ public:
     {
         if (role != Qt::EditRole)
             return false;
-        const QVariant chosen = value.canConvert<Item>() && value.userType() == qMetaTypeId<Item>()
-            ? value.value<Item>().value
-            : value;
+        // The delegate writes the chosen (text, value) entry; a bare value does as well.
+        const QVariant chosen = value.userType() == qMetaTypeId<Item>() ? value.value<Item>().value : value;
         const QList<Item> entries = items(record);
         for (const Item &entry : entries) {
             if (entry.value == chosen)

@@ -6,8 +6,12 @@
 #include "uikit/comboboxvalseditordelegate.h"
 #include "uikit/doublespinboxdelegate.h"
 #include "uikit/spinboxdelegate.h"
+#include "uikit/tablecopyaction.h"
 #include "uikit/tableparamsview.h"
 #include "uikit/tableparamsviewupdater.h"
+#include "uikit/treeparamsbasemodel.h"
+
+#include <QTreeView>
 
 // A fixture model whose column set can grow, as some tables do when a
 // setting shows more columns.
@@ -20,6 +24,16 @@ public:
         addParameter(new FixtureNumberParam);
         endInsertColumns();
     }
+};
+
+// A tree column shown as a check box.
+class TreeTickParam : public TableParameterBool<TreeParamsBaseItem *>
+{
+public:
+    QString name() const override { return QStringLiteral("Sel"); }
+    int width() const override { return 44; }
+    bool value(TreeParamsBaseItem *) const override { return false; }
+    bool setValue(TreeParamsBaseItem *, bool) override { return false; }
 };
 
 class TestTableParamsViewUpdater : public QObject
@@ -52,6 +66,19 @@ private Q_SLOTS:
         model.addNumberColumn();
         QVERIFY(qobject_cast<SpinBoxDelegate *>(view.itemDelegateForColumn(FixtureColumnCount)));
         QCOMPARE(view.horizontalHeader()->sectionSize(FixtureColumnCount), 90);
+    }
+
+    void treeViewOverTreeModel()
+    {
+        TreeParamsBaseModel model;
+        model.addParameter(new TreeTickParam);
+        model.addParameter(new TreeTickParam);
+        QTreeView view;
+        TableParamsViewUpdater updater(&view, &model);
+        QCOMPARE(view.model(), static_cast<QAbstractItemModel *>(&model));
+        QVERIFY(qobject_cast<CheckBoxItemDelegate *>(view.itemDelegateForColumn(0)));
+        QCOMPARE(view.header()->sectionSize(0), 44);
+        QVERIFY(view.actions().contains(updater.copyAction()));
     }
 
     void resetKeepsHeaderLayout()
