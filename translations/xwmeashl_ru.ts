@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BoolBoxEditorDelegate</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>HLChannelDataType</name>
     <message>
         <source>Analog Samples</source>
@@ -292,6 +303,17 @@
     <message>
         <source>Getting device list</source>
         <translation>Получение списка устройств</translation>
+    </message>
+</context>
+<context>
+    <name>TableCopyAction</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy selected text</source>
+        <translation>Копировать выделенный текст</translation>
     </message>
 </context>
 <context>
