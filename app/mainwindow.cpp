@@ -68,13 +68,15 @@ MainWindow::MainWindow(QWidget *parent)
                    + QCoreApplication::applicationVersion());
 
     m_worker.setObjectName(QStringLiteral("ZvDiscoveryWorker"));
-    m_worker.start(QThread::LowPriority);
-
     m_discovery.reset(new XwMeas::NetAutodiscoveryServer);
     for (const XwMeas::NetAutodiscoveryServiceType *type : XwMeas::ZvDeviceResolver::instance()->serviceTypes())
         m_discovery->addServiceType(type);
     XwMeas::NetAutodiscoveryServerList::instance()->addServer(m_discovery);
+    // Started only once the server and its browsers are in place: the worker
+    // then sees them fully built, without relying on the hand-over inside
+    // moveToThread.
     m_discovery->moveToThread(&m_worker);
+    m_worker.start(QThread::LowPriority);
 
     HLDevicesMonitor::instance()->start();
     HLMainWindowTracker::instance()->push(this);

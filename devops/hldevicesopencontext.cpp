@@ -1,6 +1,6 @@
 #include "devops/hldevicesopencontext.h"
 
-#include <QMutexLocker>
+#include <chrono>
 
 #include "hlconfig/hlerrors.h"
 
@@ -25,28 +25,29 @@ QList<const XwMeas::DeviceRef *> HLDevicesOpenContext::refs() const
 
 QList<QSharedPointer<HLDeviceState>> HLDevicesOpenContext::states() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard locker(m_mutex);
     return m_states;
 }
 
 bool HLDevicesOpenContext::isDone() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard locker(m_mutex);
     return m_done;
 }
 
 QList<QSharedPointer<HLDeviceState>> HLDevicesOpenContext::waitStates(QDeadlineTimer deadline)
 {
-    QMutexLocker locker(&m_mutex);
-    while (!m_done) {
-        if (!m_wait.wait(&m_mutex, deadline) && !m_done) {
-            // The monitor did not answer in time (stopped, or stuck): the
-            // job gets "not found" rather than waiting on.
-            m_states.clear();
-            for (const auto &ref : m_refs)
-                m_states.append(HLDeviceState::fromRef(*ref, HLErrors::error(HLErrors::DeviceNotFoundAny)));
-            m_done = true;
-        }
+    const auto answered = [this] { return m_done; };
+    std::unique_lock locker(m_mutex);
+    if (deadline.isForever()) {
+        m_wait.wait(locker, answered);
+    } else if (!m_wait.wait_until(locker, deadline.deadline<std::chrono::steady_clock>(), answered)) {
+        // The monitor did not answer in time (stopped, or stuck): the job
+        // gets "not found" rather than waiting on.
+        m_states.clear();
+        for (const auto &ref : m_refs)
+            m_states.append(HLDeviceState::fromRef(*ref, HLErrors::error(HLErrors::DeviceNotFoundAny)));
+        m_done = true;
     }
     return m_states;
 }
@@ -54,12 +55,12 @@ QList<QSharedPointer<HLDeviceState>> HLDevicesOpenContext::waitStates(QDeadlineT
 bool HLDevicesOpenContext::setStates(QList<QSharedPointer<HLDeviceState>> devstates)
 {
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard locker(m_mutex);
         if (m_done)
             return false;
         m_states = devstates;
         m_done = true;
-        m_wait.wakeAll();
+        m_wait.notify_all();
     }
     Q_EMIT finished();
     return true;

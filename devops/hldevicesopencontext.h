@@ -2,12 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "devops/hldevicestate.h"
@@ -53,8 +53,10 @@ private:
     std::vector<std::unique_ptr<XwMeas::DeviceRef>> m_refs;
     QList<QSharedPointer<HLDeviceState>> m_states;
     bool m_done = false;
-    mutable QMutex m_mutex;
-    QWaitCondition m_wait;
+    // Standard primitives rather than QMutex/QWaitCondition: the wait's
+    // unlock and relock then happen in code a thread checker can follow.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wait;
 };
 
 Q_DECLARE_METATYPE(QSharedPointer<HLDevicesOpenContext>)

@@ -83,7 +83,9 @@ private Q_SLOTS:
             channel0(all.at(i))->setEnabled(i != 1);
         m_boxes.clear();
         QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
-        QTRY_COMPARE(m_boxes, QStringList{"Write modules configuration: Modules configuration write is done successfully!"});
+        // A whole write and read-back of three modules: the wait is generous
+        // so that a slowed-down build (thread checker) still gets there.
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{"Write modules configuration: Modules configuration write is done successfully!"}, 30000);
 
         for (HLConfigDevice *device : all)
             channel0(device)->setEnabled(!channel0(device)->isEnabled());
@@ -94,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(w.form()->actionReadAllDevsConfig->isEnabled());
         QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
-        QTRY_COMPARE(m_boxes, QStringList{"Read modules configuration: Modules configuration read is done successfully!"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList{"Read modules configuration: Modules configuration read is done successfully!"}, 30000);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(channel0(all.at(i))->isEnabled(), i != 1);
 

@@ -72,7 +72,10 @@ private Q_SLOTS:
         QVERIFY(m.start(30, {QString("")}));
         HLConfigDevice *device = m.device(0);
         QList<int> seen;
-        connect(device, &HLConfigDevice::stateRefChanged, this, [&] { seen.append(ModulesFixture::conState(device)); });
+        // The recorder ends with this function: the device outlives it.
+        QObject recording;
+        connect(device, &HLConfigDevice::stateRefChanged, &recording,
+                [&] { seen.append(ModulesFixture::conState(device)); });
 
         m.ctrl->allDevsOpenConnection();
         QVERIFY(m.ctrl->isActive());
@@ -111,7 +114,10 @@ private Q_SLOTS:
         QVERIFY(m.start(first, {fault}));
         HLConfigDevice *device = m.device(0);
         QList<QPair<int, int>> seen;
-        connect(device, &HLConfigDevice::stateRefChanged, this, [&] {
+        // The recorder ends with this function (and this data row): the
+        // device outlives it and changes state later.
+        QObject recording;
+        connect(device, &HLConfigDevice::stateRefChanged, &recording, [&] {
             seen.append({ModulesFixture::conState(device), ModulesFixture::stateError(device).code()});
         });
         m.ctrl->allDevsOpenConnection();
