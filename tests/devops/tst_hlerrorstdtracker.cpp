@@ -45,7 +45,9 @@ void TestHLErrorStdTracker::workerErrorsReachTheIndication()
     HLErrorStdTracker tracker(nullptr, indication);
     QThread *heardIn = nullptr;
     QString heard;
-    connect(indication, &HLErrorIndication::error, this, [&](ErrorDescr d) {
+    // The receiver goes with this function: the lambda writes its locals.
+    QObject receiver;
+    connect(indication, &HLErrorIndication::error, &receiver, [&](ErrorDescr d) {
         heardIn = QThread::currentThread();
         heard = d->displayText();
     });

@@ -282,11 +282,13 @@ void TestHLOpProgressIndication::cancel()
     auto *task = new KeepRunningTask;
     task->addTracker(&tracker);
     QPointer<HLBgTask> alive(task);
-    connect(ind, &HLOpProgressIndication::opShown, this, [&] {
+    // The receiver goes with this function: the lambdas use its locals.
+    QObject receiver;
+    connect(ind, &HLOpProgressIndication::opShown, &receiver, [&] {
         ind->onOpCancelRequest();
         if (!cancellable) {
             // Nothing happened: the test ends the task itself.
-            QTimer::singleShot(100, this, [&] {
+            QTimer::singleShot(100, &receiver, [&] {
                 QVERIFY(alive && !alive->isStopRequested());
                 alive->stopRequest();
             });
