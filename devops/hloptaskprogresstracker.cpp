@@ -18,14 +18,14 @@ HLOpTaskProgressTracker::HLOpTaskProgressTracker(const HLOpTypeDescription *type
 
 HLOpTaskProgressTracker::~HLOpTaskProgressTracker()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_task)
         qWarning("HLOpTaskProgressTracker of %s destroyed before its task finished", qPrintable(m_opInfo.id));
 }
 
 void HLOpTaskProgressTracker::taskStarted(HLBgTask *task)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_task)
         return;
     m_task = task;
@@ -34,14 +34,14 @@ void HLOpTaskProgressTracker::taskStarted(HLBgTask *task)
 
 void HLOpTaskProgressTracker::taskProgress(HLBgTask *task, const HLProgressState &state)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (task && task == m_task)
         emit opProgress(m_opInfo.id, state);
 }
 
 void HLOpTaskProgressTracker::taskFinished(HLBgTask *task, const HLFinishState &state)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (!task || task != m_task)
         return;
     m_task = nullptr;
@@ -51,7 +51,7 @@ void HLOpTaskProgressTracker::taskFinished(HLBgTask *task, const HLFinishState &
 void HLOpTaskProgressTracker::cancel()
 {
     // Under the lock: the task cannot finish (and so be deleted) meanwhile.
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_task)
         m_task->stopRequest();
 }

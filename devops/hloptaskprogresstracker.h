@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QRecursiveMutex>
+#include <mutex>
 
 #include "devops/hlbgtasktracker.h"
 #include "devops/hlcanceltrigger.h"
@@ -41,7 +41,8 @@ private:
     const HLOpInfo m_opInfo;
     // Guards m_task and is held while notifying, so that neither the task nor
     // this tracker disappears under the other. Recursive: a receiver in the
-    // task's own thread may call cancel().
-    mutable QRecursiveMutex m_mutex;
+    // task's own thread may call cancel(). The standard one: a thread
+    // checker follows it, where Qt's recursive mutex is out of its sight.
+    mutable std::recursive_mutex m_mutex;
     HLBgTask *m_task = nullptr;
 };
