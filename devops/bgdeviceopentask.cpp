@@ -1,5 +1,7 @@
 #include "devops/bgdeviceopentask.h"
 
+#include "devops/hltsanhandover.h"
+
 BgDeviceOpenTask::BgDeviceOpenTask(const QSharedPointer<XwMeas::Device> &device, FinishedHandler onFinished,
                                    StartedHandler onStarted)
     : m_device(device)
@@ -13,6 +15,7 @@ BgDeviceOpenTask::~BgDeviceOpenTask() = default;
 
 void BgDeviceOpenTask::run()
 {
+    hlTsanTakeOver(this);
     if (m_onStarted)
         m_onStarted(this);
     m_device->open(m_error);

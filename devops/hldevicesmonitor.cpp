@@ -1,5 +1,7 @@
 #include "devops/hldevicesmonitor.h"
 
+#include "devops/hltsanhandover.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutexLocker>
@@ -92,6 +94,8 @@ HLDevicesMonitor::HLDevicesMonitor(const QList<XwMeas::DevicesResolver *> &resol
         [this] {
             if (m_timerId >= 0)
                 killTimer(std::exchange(m_timerId, -1));
+            // Joined by the destructor, through QThread::wait.
+            hlTsanHandOver(this);
         },
         Qt::DirectConnection);
 
@@ -106,6 +110,7 @@ HLDevicesMonitor::~HLDevicesMonitor()
     stop();
     m_thread.quit();
     m_thread.wait();
+    hlTsanTakeOver(this);
     m_openPool.waitForDone();
     // Opens that ended after the thread did were never collected.
     for (const OpenInFlight &open : std::as_const(m_opening)) {
@@ -259,6 +264,7 @@ BgDeviceOpenTask *HLDevicesMonitor::requestOpen(const QSharedPointer<XwMeas::Dev
             }, Qt::QueuedConnection);
         });
     m_opening.append({task, forTrackers});
+    hlTsanHandOver(task);
     m_openPool.start(task);
     return task;
 }
@@ -365,8 +371,9 @@ void HLDevicesMonitor::recordOpenError(const QSharedPointer<XwMeas::Device> &dev
         Q_EMIT tracker->deviceOpenErrorOccured(device, err);
 }
 
-void HLDevicesMonitor::startDeviceTrack(std::shared_ptr<HLDeviceTracker> tracker)
+void HLDevicesMonitor::startDeviceTrack(const std::shared_ptr<HLDeviceTracker> &tracker)
 {
+    hlTsanTakeOver(tracker.get());
     if (!tracker || m_trackers.contains(tracker))
         return;
     HLDeviceTracker *t = tracker.get();

@@ -106,7 +106,7 @@ Q_SIGNALS:
 private Q_SLOTS:
     void onStart();
     void onStop();
-    void startDeviceTrack(std::shared_ptr<HLDeviceTracker> tracker);
+    void startDeviceTrack(const std::shared_ptr<HLDeviceTracker> &tracker);
     // Sender: the tracker.
     void stopDeviceTrack();
     // Sender: the tracker.

@@ -1,5 +1,7 @@
 #include "devops/hldevicetracker.h"
 
+#include "devops/hltsanhandover.h"
+
 #include <QMutexLocker>
 
 #include <utility>
@@ -8,6 +10,9 @@ HLDeviceTracker::HLDeviceTracker(const XwMeas::DeviceRef &ref, QObject *parent)
     : QObject(parent)
     , m_ref(ref.clone())
 {
+    // Made by a client and handed to the monitor's thread by a queued
+    // request; the shared pointer's counts are set before this runs.
+    hlTsanHandOver(this);
 }
 
 HLDeviceTracker::~HLDeviceTracker() = default;
