@@ -8,8 +8,8 @@
 #include "devops/hlerrorindication.h"
 #include "devops/hlfinishstate.h"
 #include "devops/hlopinfo.h"
+#include "devops/hloprunner.h"
 #include "devops/hlopprogressindication.h"
-#include "devops/hloptaskprogresstracker.h"
 #include "devops/zvdevicepolltask.h"
 #include "devops/zvdevicereadcfgrecord.h"
 #include "devops/zvdevicesreadcfgtask.h"
@@ -359,12 +359,7 @@ QList<QSharedPointer<ZvDeviceOpRecord>> ZvDevicesConCtrl::makeRecords(const QLis
 
 XwError ZvDevicesConCtrl::runOperation(HLBgTask *task, const HLOpTypeDescription *descr, const QString &opId)
 {
-    HLFinishState state;
-    HLOpTaskProgressTracker tracker(descr, opId, false);
-    task->addTracker(&tracker);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLOpProgressIndication::instance()->waitOp(opId, &state);
-    return state.error;
+    return HLOpRunner::run(task, descr, opId, false).error;
 }
 
 ZvDeviceOpResults ZvDevicesConCtrl::finishOperation(const QList<QSharedPointer<ZvDeviceOpRecord>> &records,

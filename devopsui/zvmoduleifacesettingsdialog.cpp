@@ -6,12 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "devops/hlbgtasklauncher.h"
 #include "devops/hlerrorindication.h"
 #include "devops/hlerrorstdtracker.h"
 #include "devops/hlfinishstate.h"
-#include "devops/hlopprogressindication.h"
-#include "devops/hloptaskprogresstracker.h"
+#include "devops/hloprunner.h"
 #include "devops/zvmoduleifacesettingsreadtask.h"
 #include "devops/zvmoduleifacesettingswritetask.h"
 #include "devopsui/zvmoduleifacesettingswidget.h"
@@ -29,12 +27,8 @@ namespace {
 // shared worker, with the dialog disabled, waiting in a local event loop.
 XwError runTask(QWidget *dialog, HLBgTask *task, const HLOpTypeDescription *descr, const QString &id)
 {
-    HLFinishState state;
-    HLOpTaskProgressTracker tracker(descr, id, true);
-    task->addTracker(&tracker);
     dialog->setEnabled(false);
-    HLBgTaskLauncher::instance()->startTask(task, false);
-    HLOpProgressIndication::instance()->waitOp(id, &state);
+    const HLFinishState state = HLOpRunner::run(task, descr, id, true);
     dialog->setEnabled(true);
     return state.error;
 }

@@ -7,7 +7,7 @@
 #include "devops/zvconfiguratordevsync.h"
 #include "devops/hldevcheckconnectiontask.h"
 #include "devops/hlfinishstate.h"
-#include "devops/hloptaskprogresstracker.h"
+#include "devops/hloprunner.h"
 #include "devops/zvmoduleifacesettingsreadtask.h"
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "hlconfig/hlerrors.h"
@@ -40,12 +40,7 @@ class TestZvDevicesConCtrl : public QObject
     // Runs a one-off task the way the program does and returns its finish.
     static HLFinishState runOneOff(HLBgTask *task, const HLOpTypeDescription *descr, const QString &id)
     {
-        HLFinishState state;
-        HLOpTaskProgressTracker tracker(descr, id, false);
-        task->addTracker(&tracker);
-        HLBgTaskLauncher::instance()->startTask(task, false);
-        HLOpProgressIndication::instance()->waitOp(id, &state);
-        return state;
+        return HLOpRunner::run(task, descr, id, false);
     }
 
 private Q_SLOTS:

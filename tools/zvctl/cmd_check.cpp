@@ -9,7 +9,7 @@
 #include "devops/hlerrorindication.h"
 #include "devops/hlfinishstate.h"
 #include "devops/hlopprogressindication.h"
-#include "devops/hloptaskprogresstracker.h"
+#include "devops/hloprunner.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "tools/zvctl/zvctlcommand.h"
 #include "tools/zvctl/zvctltarget.h"
@@ -47,14 +47,8 @@ public:
         const XwMeas::ZvDeviceRefIpAddr ref(QHostAddress(params.host), quint32(params.timeoutMs));
         auto result = QSharedPointer<HLDevCheckConnectionTask::Result>::create();
         auto *task = new HLDevCheckConnectionTask(ref, nullptr, result);
-        HLFinishState state;
-        {
-            HLOpTaskProgressTracker tracker(HLDevCheckConnectionTask::opTypeDescr(), HLDevCheckConnectionTask::opId(),
-                                            false);
-            task->addTracker(&tracker);
-            launcher->startTask(task, false);
-            HLOpProgressIndication::instance()->waitOp(HLDevCheckConnectionTask::opId(), &state);
-        }
+        const HLFinishState state
+            = HLOpRunner::run(task, HLDevCheckConnectionTask::opTypeDescr(), HLDevCheckConnectionTask::opId(), false);
         launcher->stopAll();
         monitor->stop();
         launcher->waitAll();
