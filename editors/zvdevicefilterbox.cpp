@@ -33,6 +33,12 @@ void ZvDeviceFilterBox::setDevicesCtl(HLConfigDevicesCtl *devicesCtl)
     rebuild();
 }
 
+void ZvDeviceFilterBox::setLocalDevice(HLConfigDevice *device)
+{
+    m_local = device;
+    rebuild();
+}
+
 void ZvDeviceFilterBox::rebuild()
 {
     HLConfigDevice *selected = m_selection->device();
@@ -42,7 +48,9 @@ void ZvDeviceFilterBox::rebuild()
     int index = 0;
     if (m_devicesCtl) {
         for (HLConfigDevice *device : m_devicesCtl->devices()) {
-            addItem(device->displayName(), QVariant::fromValue<QObject *>(device));
+            const QString text = device == m_local ? tr("<Local>") + QStringLiteral(": ") + device->displayName()
+                                                   : device->displayName();
+            addItem(text, QVariant::fromValue<QObject *>(device));
             if (device == selected)
                 index = count() - 1;
         }

@@ -18,6 +18,8 @@ public:
 
     ZvDeviceFilterSelection *selection() const { return m_selection; }
     void setDevicesCtl(HLConfigDevicesCtl *devicesCtl);
+    // The module a selection dialog chooses for is shown "<Local>: ...".
+    void setLocalDevice(HLConfigDevice *device);
 
     // The selected entry's instance text under "SelectedDevice" of `settings`.
     void saveState(HLUiStateWidgetSettings &settings) const;
@@ -34,5 +36,6 @@ private:
 
     ZvDeviceFilterSelection *m_selection;
     QPointer<HLConfigDevicesCtl> m_devicesCtl;
+    QPointer<HLConfigDevice> m_local;
     bool m_rebuilding = false;
 };

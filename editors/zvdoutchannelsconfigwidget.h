@@ -1,26 +1,13 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "editors/hlbaseconfigwidget.h"
 
-#include "editors/zvdevicefilterselection.h"
-#include "hlconfig/hlconfig.h"
-
-
-// The editor of the discrete outputs of the configuration, restricted to the module
-// chosen in the filter box. Its tables come with the editors; for now it keeps
-// what the main window hands it once, at construction time.
-class ZvDoutChannelsConfigWidget : public QWidget
+// The editor of the discrete outputs (relays) of the configuration, restricted to
+// the module chosen in the main window's module filter. Its tables come
+// with their editor; until then the tab is empty.
+class ZvDoutChannelsConfigWidget : public HLBaseConfigWidget
 {
     Q_OBJECT
 public:
     explicit ZvDoutChannelsConfigWidget(QWidget *parent = nullptr);
-
-    void setConfig(HLConfig *config, ZvDeviceFilterSelection *selection);
-    HLConfig *config() const { return m_config; }
-    ZvDeviceFilterSelection *selection() const { return m_selection; }
-
-private:
-    QPointer<HLConfig> m_config;
-    QPointer<ZvDeviceFilterSelection> m_selection;
 };

@@ -15,7 +15,44 @@ void HLDevicesConfigOpSetConfigs::addDevice(const HLConfigDevice *device, const 
 {
     if (!device->deviceConfig())
         return;
-    m_changes.append({device->instanceText(), device->deviceConfig()->toJson(), newConfig});
+    addChange(device->instanceText(), device->deviceConfig()->toJson(), newConfig);
+}
+
+void HLDevicesConfigOpSetConfigs::addChange(const QString &instanceText, const QJsonObject &before,
+                                            const QJsonObject &after)
+{
+    m_changes.append({instanceText, before, after});
+}
+
+bool HLDevicesConfigOpSetConfigs::canMergeWith(const HLConfigModificationOp *previous) const
+{
+    const auto *other = dynamic_cast<const HLDevicesConfigOpSetConfigs *>(previous);
+    if (!other || !HLConfigModificationOp::canMergeWith(previous) || other->m_changes.size() != m_changes.size())
+        return false;
+    for (qsizetype i = 0; i < m_changes.size(); ++i) {
+        if (m_changes[i].instanceText != other->m_changes[i].instanceText)
+            return false;
+    }
+    return true;
+}
+
+bool HLDevicesConfigOpSetConfigs::mergeWith(const HLConfigModificationOp *previous)
+{
+    const auto *other = dynamic_cast<const HLDevicesConfigOpSetConfigs *>(previous);
+    if (!other || !canMergeWith(previous))
+        return false;
+    for (qsizetype i = 0; i < m_changes.size(); ++i)
+        m_changes[i].before = other->m_changes[i].before;
+    return true;
+}
+
+bool HLDevicesConfigOpSetConfigs::isValid() const
+{
+    for (const Change &change : m_changes) {
+        if (change.before != change.after)
+            return true;
+    }
+    return false;
 }
 
 void HLDevicesConfigOpSetConfigs::load(HLConfig *config, bool after, XwError &err) const
@@ -34,6 +71,10 @@ void HLDevicesConfigOpSetConfigs::load(HLConfig *config, bool after, XwError &er
 
 void HLDevicesConfigOpSetConfigs::apply(HLConfig *config, XwError &err)
 {
+    if (m_applied) {
+        m_applied = false;
+        return;
+    }
     load(config, true, err);
 }
 

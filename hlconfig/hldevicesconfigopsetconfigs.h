@@ -8,9 +8,10 @@
 
 class HLConfigDevice;
 
-// Replaces the module configuration of several devices at once (a read of
-// the modules' configurations), so that one Undo brings back what the
-// document held before.
+// Replaces the module configuration of one or several devices, holding each
+// configuration before and after, so that one Undo brings back exactly what
+// the document held before: a read of the modules' configurations, and
+// every edit an editor makes (see HLDeviceConfigEdit).
 class HLDevicesConfigOpSetConfigs : public HLConfigModificationOp
 {
 public:
@@ -18,9 +19,22 @@ public:
 
     // The device's current configuration is kept for the undo.
     void addDevice(const HLConfigDevice *device, const QJsonObject &newConfig);
+    void addChange(const QString &instanceText, const QJsonObject &before, const QJsonObject &after);
     bool isEmpty() const { return m_changes.isEmpty(); }
 
+    // The change is already in the document (an editor made it): the first
+    // apply only records it, later ones (redo) load the after state.
+    void setAlreadyApplied() { m_applied = true; }
+    // Edits of the same cell in quick succession become one modification.
+    void setMergeKey(const QString &key) { m_mergeKey = key; }
+
     QString text() const override { return m_text; }
+    QString mergeKey() const override { return m_mergeKey; }
+    bool isMergeable() const override { return !m_mergeKey.isEmpty(); }
+    bool canMergeWith(const HLConfigModificationOp *previous) const override;
+    bool mergeWith(const HLConfigModificationOp *previous) override;
+    // A merge that returned everything to where it started leaves nothing to undo.
+    bool isValid() const override;
     void apply(HLConfig *config, XwError &err) override;
     void revert(HLConfig *config, XwError &err) override;
 
@@ -34,5 +48,7 @@ private:
     void load(HLConfig *config, bool after, XwError &err) const;
 
     QString m_text;
+    QString m_mergeKey;
     QList<Change> m_changes;
+    bool m_applied = false;
 };

@@ -3,7 +3,12 @@
 #include <QHeaderView>
 #include <QSettings>
 
-void TableHeaderState::save(const QHeaderView *header, QSettings &settings, const QString &prefix)
+#include "uikit/hluistatewidgetsettings.h"
+
+namespace {
+
+template<class Settings>
+void saveHeader(const QHeaderView *header, Settings &settings, const QString &prefix)
 {
     const int count = header->count();
     if (count < 1)
@@ -14,7 +19,8 @@ void TableHeaderState::save(const QHeaderView *header, QSettings &settings, cons
     settings.setValue(prefix + QStringLiteral("ColumnsState") + QString::number(count), state);
 }
 
-void TableHeaderState::restore(QHeaderView *header, QSettings &settings, const QString &prefix)
+template<class Settings>
+void restoreHeader(QHeaderView *header, const Settings &settings, const QString &prefix)
 {
     const int count = header->count();
     if (count < 1)
@@ -25,4 +31,26 @@ void TableHeaderState::restore(QHeaderView *header, QSettings &settings, const Q
     const QByteArray state = settings.value(key).toByteArray();
     if (!state.isEmpty())
         header->restoreState(state);
+}
+
+} // namespace
+
+void TableHeaderState::save(const QHeaderView *header, QSettings &settings, const QString &prefix)
+{
+    saveHeader(header, settings, prefix);
+}
+
+void TableHeaderState::restore(QHeaderView *header, QSettings &settings, const QString &prefix)
+{
+    restoreHeader(header, settings, prefix);
+}
+
+void TableHeaderState::save(const QHeaderView *header, HLUiStateWidgetSettings &settings, const QString &prefix)
+{
+    saveHeader(header, settings, prefix);
+}
+
+void TableHeaderState::restore(QHeaderView *header, const HLUiStateWidgetSettings &settings, const QString &prefix)
+{
+    restoreHeader(header, settings, prefix);
 }
