@@ -4,13 +4,13 @@
 #include <QPointer>
 
 #include "editors/hlbasewidget.h"
+#include "editors/zvdevicefilterselection.h"
+#include "hlconfig/hlconfig.h"
 #include "uikit/hluistatewidgetsettings.h"
 
-class HLConfig;
 class QHeaderView;
 class QSplitter;
 class QTabWidget;
-class ZvDeviceFilterSelection;
 
 // Base of the configuration editors (the main window's tabs and the pieces
 // they are made of): they are handed the document and the main window's
