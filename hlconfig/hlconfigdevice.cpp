@@ -10,6 +10,7 @@
 #include "modlink/deviceref.h"
 #include "xwmeas/deviceconfig.h"
 #include "xwmeas/deviceinfo.h"
+#include "xwmeas/zvconfig.h"
 #include "xwmeas/xwjson.h"
 
 HLConfigDevice::HLConfigDevice(HLConfig *config, const HLDevicePlugin *plugin, XwMeas::DeviceRef *ref)
@@ -40,15 +41,23 @@ void HLConfigDevice::init()
         m_deviceConfig.reset(m_plugin->createDeviceConfig());
     m_channelSource = new HLConfigDeviceChannelSource(this);
     m_errors = new HLErrorsSource(this);
+    connect(this, &HLConfigInstanceIDObject::registerd, this, &HLConfigDevice::applyDeviceId);
     applyReferenceType();
     if (m_deviceConfig)
         m_deviceConfig->update();
+}
+
+void HLConfigDevice::applyDeviceId()
+{
+    if (m_deviceConfig && m_deviceConfig->zvConfig() && isRegistered())
+        m_deviceConfig->zvConfig()->setDeviceId(instanceText());
 }
 
 void HLConfigDevice::buildChannels()
 {
     if (!m_deviceConfig)
         return;
+    applyDeviceId();
     m_zv = new HLConfigDeviceZv(this);
     m_zv->build();
     connect(m_deviceConfig.data(), &XwMeas::DeviceConfig::configChanged, this, &HLStoredObject::setObjectModified);

@@ -93,6 +93,9 @@ private:
     // The module-family object and the following of the configuration.
     void buildChannels();
     void applyReferenceType();
+    // Cross-module references name this device by its instance text: set
+    // whenever the device enters the document, unchanged while it stays.
+    void applyDeviceId();
 
     const HLDevicePlugin *m_plugin;
     std::unique_ptr<XwMeas::DeviceRef> m_ref;

@@ -635,6 +635,7 @@ private Q_SLOTS:
         // its event would point the relay at its own module's event.
         HLConfigDevice *c = addModule(doc, QStringLiteral("10.0.0.3"));
         zv(c)->events()->addEvent();
+        zv(c)->setDeviceId(QString());
         QVERIFY(!control->bindTo(c->zvObject()->eventsCtl()->channels().first()));
         QCOMPARE(control->channel(), a->zvObject()->eventsCtl()->channels().first());
 
@@ -653,6 +654,35 @@ private Q_SLOTS:
         control->unbind();
         QCOMPARE(control->fullText(), QString());
         QVERIFY(!control->bindTo(a->zvObject()->acqChannels().first()));
+    }
+
+    // Every module of the document can be named by a reference of another:
+    // its identifier is its instance text, and a saved and loaded document
+    // resolves the reference to the same module's event again.
+    void crossModuleReferenceSurvivesReload()
+    {
+        HLConfig doc;
+        HLConfigDevice *a = addModule(doc, QStringLiteral("10.0.0.1"));
+        HLConfigDevice *b = addModule(doc, QStringLiteral("10.0.0.2"));
+        QCOMPARE(zv(b)->deviceId(), b->instanceText());
+        zv(b)->events()->addEvent();
+        zv(b)->events()->addEvent();
+        XwMeas::ZvDoutChannelConfig *relay = zv(a)->dout()->lowPower().first();
+        auto *control = qobject_cast<HLConfigChannelZvRefEvent *>(a->zvObject()->refsCtl()->refFor(relay->controlEvent()));
+        QVERIFY(control->bindTo(b->zvObject()->eventsCtl()->channels().at(1)));
+        QCOMPARE(relay->controlEvent()->deviceId(), b->instanceText());
+
+        HLConfig loaded;
+        XwError err;
+        loaded.loadFromBytes(doc.saveToBytes(), err);
+        QVERIFY(!err.isError());
+        const QList<HLConfigDevice *> devices = loaded.devicesCtl()->devices();
+        QCOMPARE(devices.size(), 2);
+        QCOMPARE(zv(devices.at(1))->deviceId(), b->instanceText());
+        XwMeas::ZvDoutChannelConfig *loadedRelay = zv(devices.at(0))->dout()->lowPower().first();
+        auto *loadedControl = qobject_cast<HLConfigChannelZvRefEvent *>(
+            devices.at(0)->zvObject()->refsCtl()->refFor(loadedRelay->controlEvent()));
+        QCOMPARE(loadedControl->channel(), devices.at(1)->zvObject()->eventsCtl()->channels().at(1));
     }
 
     void measurementReferenceToAnotherModule()
