@@ -18,9 +18,18 @@ HLConfigModificationActions::HLConfigModificationActions(HLConfigModificationTra
     m_restore->setObjectName(QStringLiteral("actionRestore"));
     m_undo->setShortcut(QKeySequence::Undo);
     m_redo->setShortcut(QKeySequence::Redo);
-    connect(m_undo, &QAction::triggered, tracker, &HLConfigModificationTracker::undo);
-    connect(m_redo, &QAction::triggered, tracker, &HLConfigModificationTracker::redo);
-    connect(m_restore, &QAction::triggered, tracker, &HLConfigModificationTracker::restore);
+    connect(m_undo, &QAction::triggered, this, [this] {
+        Q_EMIT aboutToStep();
+        m_tracker->undo();
+    });
+    connect(m_redo, &QAction::triggered, this, [this] {
+        Q_EMIT aboutToStep();
+        m_tracker->redo();
+    });
+    connect(m_restore, &QAction::triggered, this, [this] {
+        Q_EMIT aboutToStep();
+        m_tracker->restore();
+    });
     connect(tracker, &HLConfigModificationTracker::actionsStateChanged, this, &HLConfigModificationActions::update);
     update();
 }

@@ -20,6 +20,10 @@ public:
 public Q_SLOTS:
     void update();
 
+Q_SIGNALS:
+    // Before the tracker moves: the window writes what is still being typed.
+    void aboutToStep();
+
 private:
     HLConfigModificationTracker *m_tracker;
     QAction *m_undo;

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/hlconfigmodificationactions.h"
+#include "uikit/tableparamsview.h"
 #include "app/mainwindowform.h"
 #include "app/qtranslationswitch.h"
 #include "app/zvconfigstorage.h"
@@ -64,8 +65,10 @@ MainWindow::MainWindow(QWidget *parent)
 {
     initResources();
     m_ui->setupUi(this);
+    // "[*]" shows as "*" while the document differs from what was last
+    // saved or loaded.
     setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ")
-                   + QCoreApplication::applicationVersion());
+                   + QCoreApplication::applicationVersion() + QStringLiteral("[*]"));
 
     m_worker.setObjectName(QStringLiteral("ZvDiscoveryWorker"));
     m_discovery.reset(new XwMeas::NetAutodiscoveryServer);
@@ -88,8 +91,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_storage->restoreLast();
     HLConfigModificationTracker::instance()->attach(m_storage->config());
-    auto *editActions = new HLConfigModificationActions(HLConfigModificationTracker::instance(), this);
-    addActions({editActions->undoAction(), editActions->redoAction(), editActions->restoreAction()});
+    m_editActions = new HLConfigModificationActions(HLConfigModificationTracker::instance(), this);
+    m_ui->menuEdit->addActions({m_editActions->undoAction(), m_editActions->redoAction()});
+    m_ui->menuEdit->addSeparator();
+    m_ui->menuEdit->addAction(m_editActions->restoreAction());
+    // An edit still open in a table cell is part of what is undone.
+    connect(m_editActions, &HLConfigModificationActions::aboutToStep, this, &MainWindow::commitOpenEdits);
+    connect(HLConfigModificationTracker::instance(), &HLConfigModificationTracker::modifyStateChanged, this,
+            &QWidget::setWindowModified);
     connect(HLConfigModificationTracker::instance(), &HLConfigModificationTracker::operationFailed, this,
             [](const QString &caption, const XwError &err) { HLErrorIndication::instance()->showErrorMsg(caption, err); });
 
@@ -110,9 +119,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_conCtrl, &ZvDevicesConCtrl::devConStateChanged, this, &MainWindow::updateActionsState);
     connect(m_conCtrl, &ZvDevicesConCtrl::busyChanged, this, &MainWindow::onBusyChanged);
-    connect(m_ui->actionConfigNew, &QAction::triggered, m_storage.get(), &ZvConfigStorage::createNew);
-    connect(m_ui->actionConfigLoad, &QAction::triggered, m_storage.get(), &ZvConfigStorage::loadFromFile);
-    connect(m_ui->actionConfigSave, &QAction::triggered, m_storage.get(), &ZvConfigStorage::saveToFile);
+    connect(m_ui->actionConfigNew, &QAction::triggered, this, &MainWindow::newConfig);
+    connect(m_ui->actionConfigLoad, &QAction::triggered, this, &MainWindow::loadConfig);
+    connect(m_ui->actionConfigSave, &QAction::triggered, this, &MainWindow::saveConfig);
     connect(m_ui->actionReadAllDevsConfig, &QAction::triggered, this, &MainWindow::readAllModulesCfg);
     connect(m_ui->actionWriteAllDevsConfig, &QAction::triggered, this, &MainWindow::writeAllModulesCfg);
     connect(m_ui->actionReadModulesConfig, &QAction::triggered, this, &MainWindow::readSelModulesCfg);
@@ -150,6 +159,10 @@ void MainWindow::fillToolBar()
     bar->addAction(m_ui->actionConfigNew);
     bar->addAction(m_ui->actionConfigLoad);
     bar->addAction(m_ui->actionConfigSave);
+    bar->addSeparator();
+    bar->addAction(m_editActions->undoAction());
+    bar->addAction(m_editActions->redoAction());
+    bar->addAction(m_editActions->restoreAction());
     bar->addSeparator();
     bar->addAction(m_conActions->openAction());
     bar->addAction(m_conActions->closeAction());
@@ -259,18 +272,21 @@ QList<HLConfigDevice *> MainWindow::selectDevices()
 
 void MainWindow::readAllModulesCfg()
 {
+    commitOpenEdits();
     XwError err;
     m_conCtrl->devsReadCfg(allDevices(), err);
 }
 
 void MainWindow::writeAllModulesCfg()
 {
+    commitOpenEdits();
     XwError err;
     m_conCtrl->devsWriteCfg(allDevices(), err);
 }
 
 void MainWindow::readSelModulesCfg()
 {
+    commitOpenEdits();
     const QList<HLConfigDevice *> devs = selectDevices();
     XwError err;
     if (!devs.isEmpty())
@@ -279,6 +295,7 @@ void MainWindow::readSelModulesCfg()
 
 void MainWindow::writeSelModulesCfg()
 {
+    commitOpenEdits();
     const QList<HLConfigDevice *> devs = selectDevices();
     XwError err;
     if (!devs.isEmpty())
@@ -287,6 +304,7 @@ void MainWindow::writeSelModulesCfg()
 
 void MainWindow::resetModules()
 {
+    commitOpenEdits();
     const QList<HLConfigDevice *> devs = selectDevices();
     XwError err;
     if (!devs.isEmpty())
@@ -295,10 +313,12 @@ void MainWindow::resetModules()
 
 void MainWindow::firmwareUpdate()
 {
+    commitOpenEdits();
 }
 
 void MainWindow::firmwareWriteFromFile()
 {
+    commitOpenEdits();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -310,8 +330,37 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void MainWindow::commitOpenEdits()
+{
+    TableParamsView::commitOpenEditors(this);
+}
+
+void MainWindow::newConfig()
+{
+    commitOpenEdits();
+    m_storage->createNew();
+    // The history's steps name the devices of the document they were made
+    // on; applied to another document they would change the wrong modules.
+    HLConfigModificationTracker::instance()->attach(m_storage->config());
+}
+
+void MainWindow::loadConfig()
+{
+    commitOpenEdits();
+    if (m_storage->loadFromFile())
+        HLConfigModificationTracker::instance()->attach(m_storage->config());
+}
+
+void MainWindow::saveConfig()
+{
+    commitOpenEdits();
+    if (m_storage->saveToFile())
+        HLConfigModificationTracker::instance()->saveDone();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    commitOpenEdits();
     // The operation's wait runs inside this window's event loop; closing
     // now would pull the document from under it.
     if (m_conCtrl->isBusy()) {

@@ -43,6 +43,12 @@ public Q_SLOTS:
     void firmwareUpdate();
     void firmwareWriteFromFile();
     void resetModules();
+    void newConfig();
+    void loadConfig();
+    void saveConfig();
+    // Writes what is typed into an open table cell before anything reads
+    // the document (an operation, a file action, closing).
+    void commitOpenEdits();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -64,6 +70,7 @@ private:
     ZvDevicesConCtrlActions *m_conActions;
     QThread m_worker;
     QSharedPointer<XwMeas::NetAutodiscoveryServer> m_discovery;
+    class HLConfigModificationActions *m_editActions = nullptr;
     ZvDeviceFilterBox *m_filterBox = nullptr;
     ZvDevicesConStatusWidget *m_statusWidget = nullptr;
     bool m_shutDown = false;

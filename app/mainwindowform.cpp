@@ -83,6 +83,8 @@ void MainWindowForm::setupUi(QMainWindow *window)
     menubar->setGeometry(QRect(0, 0, 800, 22));
     menuConfiguration = new QMenu(menubar);
     menuConfiguration->setObjectName(QStringLiteral("menuConfiguration"));
+    menuEdit = new QMenu(menubar);
+    menuEdit->setObjectName(QStringLiteral("menuEdit"));
     menuConnection = new QMenu(menubar);
     menuConnection->setObjectName(QStringLiteral("menuConnection"));
     menuAdditionalActions = new QMenu(menubar);
@@ -100,6 +102,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     window->addToolBar(Qt::TopToolBarArea, toolBar);
 
     menubar->addAction(menuConfiguration->menuAction());
+    menubar->addAction(menuEdit->menuAction());
     menubar->addAction(menuConnection->menuAction());
     menubar->addAction(menuAdditionalActions->menuAction());
     menubar->addAction(menuLanguage->menuAction());
@@ -157,6 +160,7 @@ void MainWindowForm::retranslateUi(QMainWindow *window)
     tabs->setTabText(tabs->indexOf(tabWaves), tr("Waveforms"));
 
     menuConfiguration->setTitle(tr("Configuration"));
+    menuEdit->setTitle(tr("Edit"));
     menuConnection->setTitle(tr("Connection"));
     menuAdditionalActions->setTitle(tr("Additional Actions"));
     menuLanguage->setTitle(tr("&Language"));

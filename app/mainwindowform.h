@@ -55,6 +55,7 @@ public:
 
     QMenuBar *menubar = nullptr;
     QMenu *menuConfiguration = nullptr;
+    QMenu *menuEdit = nullptr;
     QMenu *menuConnection = nullptr;
     QMenu *menuAdditionalActions = nullptr;
     QMenu *menuLanguage = nullptr;

@@ -53,39 +53,41 @@ void ZvConfigStorage::createNew()
     m_config->clear();
 }
 
-void ZvConfigStorage::saveToFile()
+bool ZvConfigStorage::saveToFile()
 {
     HLUiStateWidgetSettings s{QLatin1String(groupName)};
     const QString start = s.value(QLatin1String(lastConfigFileKey)).toString();
     QWidget *parent = HLMainWindowTracker::instance()->current();
     const QString chosen = QFileDialog::getSaveFileName(parent, tr("Save Configuration"), start, fileFilter());
     if (chosen.isEmpty())
-        return;
+        return false;
     s.setValue(QLatin1String(lastConfigFileKey), chosen);
 
     XwError err;
     m_config->saveToFile(withExtension(chosen), err);
     if (err.isError()) {
         HLErrorIndication::instance()->showErrorMsg(tr("Cannot save configuration to file"), err);
-        return;
+        return false;
     }
     QMessageBox::information(parent, tr("Save Configuration"), tr("Configuration saved successfully"), QMessageBox::Ok);
+    return true;
 }
 
-void ZvConfigStorage::loadFromFile()
+bool ZvConfigStorage::loadFromFile()
 {
     HLUiStateWidgetSettings s{QLatin1String(groupName)};
     const QString start = s.value(QLatin1String(lastConfigFileKey)).toString();
     QWidget *parent = HLMainWindowTracker::instance()->current();
     const QString chosen = QFileDialog::getOpenFileName(parent, tr("Load Configuration"), start, fileFilter());
     if (chosen.isEmpty())
-        return;
+        return false;
     s.setValue(QLatin1String(lastConfigFileKey), chosen);
 
     XwError err;
     loadFile(chosen, err);
     if (err.isError())
         HLErrorIndication::instance()->showErrorMsg(tr("Cannot load configuration from file"), err);
+    return err.isSuccess();
 }
 
 void ZvConfigStorage::loadFile(const QString &path, XwError &err)

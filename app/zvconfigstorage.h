@@ -31,8 +31,9 @@ public:
 
 public Q_SLOTS:
     void createNew();
-    void saveToFile();
-    void loadFromFile();
+    // Each asks for a file; true when a file was written or loaded.
+    bool saveToFile();
+    bool loadFromFile();
 
 private:
     HLConfig *m_config;

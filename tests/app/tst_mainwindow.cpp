@@ -27,6 +27,7 @@
 #include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
+#include "hlconfig/hldeviceconfigedit.h"
 #include "uikit/hlmainwindowtracker.h"
 #include "xwmeas/zvacqchannelconfig.h"
 #include "xwmeas/zvacqconfig.h"
@@ -61,7 +62,8 @@ private Q_SLOTS:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT));
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT "[*]"));
+        QVERIFY(!w.isWindowModified());
         QVERIFY(w.isMaximized());
         QCOMPARE(w.form()->tabs->currentIndex(), 0);
         QCOMPARE(w.form()->tabs->currentWidget()->objectName(), QStringLiteral("tebDevices"));
@@ -123,7 +125,7 @@ private Q_SLOTS:
         QStringList menus;
         for (QAction *a : f->menubar->actions())
             menus << a->menu()->objectName();
-        QCOMPARE(menus, (QStringList{"menuConfiguration", "menuConnection", "menuAdditionalActions", "menuLanguage"}));
+        QCOMPARE(menus, (QStringList{"menuConfiguration", "menuEdit", "menuConnection", "menuAdditionalActions", "menuLanguage"}));
 
         auto names = [](const QList<QAction *> &actions) {
             QStringList out;
@@ -134,6 +136,9 @@ private Q_SLOTS:
         QCOMPARE(names(f->menuConfiguration->actions()),
                  (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "|", "actionReadAllDevsConfig",
                               "actionWriteAllDevsConfig", "actionReadModulesConfig", "actionWriteModulesConfig"}));
+        QCOMPARE(names(f->menuEdit->actions()), (QStringList{"actionUndo", "actionRedo", "|", "actionRestore"}));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionUndo"))->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionRedo"))->shortcut(), QKeySequence(QKeySequence::Redo));
         QCOMPARE(names(f->menuAdditionalActions->actions()),
                  (QStringList{"actionFirmwareUpdate", "actionWriteFirmwareFromFile", "actionResetModules"}));
         const QList<QAction *> con = f->menuConnection->actions();
@@ -145,13 +150,14 @@ private Q_SLOTS:
 
         const QList<QAction *> bar = f->toolBar->actions();
         QStringList barNames = names(bar);
-        QCOMPARE(barNames.size(), 15);
+        QCOMPARE(barNames.size(), 19);
         // The two widgets sit in widget actions without object names.
-        QCOMPARE(f->toolBar->widgetForAction(bar.at(12)), w.filterBox());
-        QCOMPARE(f->toolBar->widgetForAction(bar.at(14)), static_cast<QWidget *>(w.statusWidget()));
-        barNames[12] = QStringLiteral("filter");
-        barNames[14] = QStringLiteral("status");
+        QCOMPARE(f->toolBar->widgetForAction(bar.at(16)), w.filterBox());
+        QCOMPARE(f->toolBar->widgetForAction(bar.at(18)), static_cast<QWidget *>(w.statusWidget()));
+        barNames[16] = QStringLiteral("filter");
+        barNames[18] = QStringLiteral("status");
         QCOMPARE(barNames, (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "|",
+                                        "actionUndo", "actionRedo", "actionRestore", "|",
                                         w.conActions()->openAction()->objectName(), w.conActions()->closeAction()->objectName(),
                                         w.conActions()->browseAction()->objectName(), "|", "actionReadAllDevsConfig",
                                         "actionWriteAllDevsConfig", "actionFirmwareUpdate", "|", "filter", "|", "status"}));
@@ -292,6 +298,42 @@ private Q_SLOTS:
         QVERIFY(err.isSuccess());
     }
 
+    // An edit marks the title and can be undone and redone from the
+    // keyboard; New starts a document without the old one's history.
+    void editHistoryFromKeyboard()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        HLConfig *doc = w.storage()->config();
+        XwError err;
+        HLConfigDevice *device = doc->devicesCtl()->addDevice(ipRef(QStringLiteral("10.0.0.1")), err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = doc->saveToBytes();
+        QAction *undo = w.findChild<QAction *>(QStringLiteral("actionUndo"));
+        QVERIFY(!undo->isEnabled());
+
+        HLDeviceConfigEdit edit(device, QStringLiteral("Rename channel"));
+        device->deviceConfig()->zvConfig()->acq()->channel(0)->setCustomName(QStringLiteral("Fan DE"));
+        QVERIFY(edit.commit());
+        const QByteArray after = doc->saveToBytes();
+        QVERIFY(w.isWindowModified());
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->text(), QStringLiteral("Undo: Rename channel"));
+
+        QTest::keySequence(&w, QKeySequence::Undo);
+        QCOMPARE(doc->saveToBytes(), before);
+        QVERIFY(!w.isWindowModified());
+        QTest::keySequence(&w, QKeySequence::Redo);
+        QCOMPARE(doc->saveToBytes(), after);
+        QVERIFY(w.isWindowModified());
+
+        w.form()->actionConfigNew->trigger();
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!w.findChild<QAction *>(QStringLiteral("actionRedo"))->isEnabled());
+    }
+
     void restartRestoresUnsavedEdits()
     {
         QByteArray before;
@@ -337,7 +379,8 @@ private Q_SLOTS:
             QCOMPARE(w.conActions()->openAction()->text(), QStringLiteral("Подключиться к модулям"));
             QCOMPARE(russian->text(), QStringLiteral("Русский"));
             QCOMPARE(w.filterBox()->itemText(0), QStringLiteral("Все модули"));
-            QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT));
+            QCOMPARE(w.windowTitle(), QStringLiteral("ZV Configurator - " ZV_VERSION_TEXT "[*]"));
+        QVERIFY(!w.isWindowModified());
             // Qt's own catalogue is loaded too: standard buttons speak Russian.
             QDialogButtonBox box(QDialogButtonBox::Cancel);
             QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
