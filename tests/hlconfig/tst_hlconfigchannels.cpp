@@ -36,6 +36,9 @@
 #include "hlconfig/hlconfigdevicechannelsource.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigdevicezv.h"
+#include "hlconfig/hlconfigboundrefs.h"
+#include "hlconfig/hlconfigmodificationtracker.h"
+#include "hlconfig/hldeviceconfigedit.h"
 #include "hlconfig/hldevicepluginregistry.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "xwmeas/deviceconfig.h"
@@ -683,6 +686,48 @@ private Q_SLOTS:
         auto *loadedControl = qobject_cast<HLConfigChannelZvRefEvent *>(
             devices.at(0)->zvObject()->refsCtl()->refFor(loadedRelay->controlEvent()));
         QCOMPARE(loadedControl->channel(), devices.at(1)->zvObject()->eventsCtl()->channels().at(1));
+    }
+
+    // Before an event goes, the references bound to it are found in every
+    // module and unbound in the same undoable modification.
+    void boundReferencesUnboundInOneModification()
+    {
+        HLConfig doc;
+        HLConfigDevice *a = addModule(doc, QStringLiteral("10.0.0.1"));
+        HLConfigDevice *b = addModule(doc, QStringLiteral("10.0.0.2"));
+        zv(b)->events()->addEvent();
+        zv(b)->events()->addEvent();
+        HLConfigDeviceChannel *target = b->zvObject()->eventsCtl()->channels().at(1);
+        auto refFor = [](HLConfigDevice *device, XwMeas::ZvConfigRef *ref) {
+            return qobject_cast<HLConfigChannelZvRefEvent *>(device->zvObject()->refsCtl()->refFor(ref));
+        };
+        QVERIFY(refFor(a, zv(a)->dout()->lowPower().at(0)->controlEvent())->bindTo(target));
+        QVERIFY(refFor(a, zv(a)->dout()->lowPower().at(1)->resetEvent())->bindTo(target));
+        QVERIFY(refFor(b, zv(b)->dout()->lowPower().at(0)->controlEvent())->bindTo(target));
+        QVERIFY(refFor(b, zv(b)->dout()->lowPower().at(1)->controlEvent())
+                    ->bindTo(b->zvObject()->eventsCtl()->channels().at(0)));
+
+        HLConfigModificationTracker *history = HLConfigModificationTracker::instance();
+        history->attach(&doc);
+        const QByteArray before = doc.saveToBytes();
+        const HLConfigBoundRefs bound(&doc, {target});
+        QCOMPARE(bound.count(), 3);
+        HLDeviceConfigEdit edit(QStringLiteral("Remove event"));
+        bound.watchOwners(edit);
+        bound.unbindAll();
+        QVERIFY(edit.commit());
+        QCOMPARE(history->count(), 1);
+        QVERIFY(!zv(a)->dout()->lowPower().at(0)->controlEvent()->isValid());
+        QVERIFY(!zv(a)->dout()->lowPower().at(1)->resetEvent()->isValid());
+        QVERIFY(!zv(b)->dout()->lowPower().at(0)->controlEvent()->isValid());
+        QVERIFY(zv(b)->dout()->lowPower().at(1)->controlEvent()->isValid());
+        QVERIFY(history->undo());
+        QCOMPARE(doc.saveToBytes(), before);
+        // The undo reloads the modules' configurations, which may make their
+        // channels anew: look the event up again.
+        QCOMPARE(refFor(a, zv(a)->dout()->lowPower().at(0)->controlEvent())->channel(),
+                 b->zvObject()->eventsCtl()->channels().at(1));
+        history->attach(nullptr);
     }
 
     void measurementReferenceToAnotherModule()
