@@ -3,8 +3,9 @@
 #include <QPointer>
 
 #include "editors/hlbaseconfigwidget.h"
+// Complete, so that the signal's argument type is known to the meta-type system.
+#include "hlconfig/hlconfigchannelzvevent.h"
 
-class HLConfigChannelZvEvent;
 class HLConfigDevice;
 class QLabel;
 class TableParamsView;
