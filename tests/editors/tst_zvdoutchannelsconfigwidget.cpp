@@ -166,7 +166,6 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QGroupBox *>(tab.widget.splitter()->widget(1))->title(), QStringLiteral("High Power Relay"));
         QCOMPARE(tab.widget.focusProxy(), tab.lp());
         for (TableParamsView *view : {tab.lp(), tab.hp()}) {
-            QVERIFY(view->findChild<TableCopyAction *>() || !view->actions().isEmpty());
             QVERIFY(qobject_cast<TableCopyAction *>(view->actions().value(0)));
             QVERIFY(view->horizontalHeader()->stretchLastSection());
             QVERIFY(!view->verticalHeader()->isVisible());
