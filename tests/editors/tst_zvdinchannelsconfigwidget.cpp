@@ -11,6 +11,7 @@
 #include "editorsfixture.h"
 #include "hlconfig/hlconfigchannelzvdin.h"
 #include "hlconfig/hlconfigdevicechannelsource.h"
+#include "uikit/hluistatesettings.h"
 #include "uikit/hluistatewidgetsettings.h"
 #include "uikit/tablecopyaction.h"
 #include "uikit/tableparamsview.h"
@@ -68,6 +69,9 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
         QCoreApplication::setApplicationName(QStringLiteral("ZV Configurator"));
     }
+
+    // Every case starts from no stored layout.
+    void init() { HLUiStateSettings::instance()->remove(QString()); }
 
     void layout()
     {

@@ -21,6 +21,7 @@
 #include "hlconfig/hlconfigchannelzvrefevent.h"
 #include "hlconfig/hlconfigchannelzvrefsctl.h"
 #include "hlconfig/hlconfigdevicezv.h"
+#include "uikit/hluistatesettings.h"
 #include "uikit/hluistatewidgetsettings.h"
 #include "uikit/tablecopyaction.h"
 #include "uikit/tableparamsview.h"
@@ -152,6 +153,9 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
         QCoreApplication::setApplicationName(QStringLiteral("ZV Configurator"));
     }
+
+    // Every case starts from no stored layout.
+    void init() { HLUiStateSettings::instance()->remove(QString()); }
 
     void layout()
     {

@@ -12,6 +12,7 @@
 #include "hlconfig/hlconfigchannelzvevent.h"
 #include "hlconfig/hlconfigchannelzveventsctl.h"
 #include "hlconfig/hlconfigdevicezv.h"
+#include "uikit/hluistatesettings.h"
 #include "uikit/hluistatewidgetsettings.h"
 #include "uikit/tableparamsview.h"
 #include "xwmeas/zveventsconfig.h"
@@ -80,6 +81,9 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Norvel"));
         QCoreApplication::setApplicationName(QStringLiteral("ZV Configurator"));
     }
+
+    // Every case starts from no stored layout.
+    void init() { HLUiStateSettings::instance()->remove(QString()); }
 
     // The filter box starts on the local module, which is marked in the box
     // and in the Module column; the current event is selected when listed.
@@ -204,7 +208,6 @@ private Q_SLOTS:
     void sizeIsKept()
     {
         Document d;
-        HLUiStateWidgetSettings(QStringLiteral("ZvEventChannelSelectionDialog")).remove(QStringLiteral("DialogSize"));
         {
             ZvEventChannelSelectionDialog dialog(nullptr, &d.doc, nullptr, nullptr);
             QCOMPARE(dialog.size(), QSize(900, 600));
