@@ -369,6 +369,52 @@ private Q_SLOTS:
         history->attach(nullptr);
     }
 
+    // The dialog's cell is followed while rows around it change; when its
+    // row is gone, the choice is written nowhere.
+    void tableChangesWhileDialogIsOpen_data()
+    {
+        QTest::addColumn<bool>("rowGone");
+        QTest::newRow("rows before it removed") << false;
+        QTest::newRow("its row gone") << true;
+    }
+
+    void tableChangesWhileDialogIsOpen()
+    {
+        QFETCH(bool, rowGone);
+        Document d;
+        ZvDeviceFilterSelection selection;
+        Tab tab(&d.doc, &selection);
+        QVERIFY(QTest::qWaitForWindowActive(&tab.widget));
+        // B's first relay, below A's two.
+        doubleClick(tab.lp()->viewport(), cellCenter(tab.lp(), 2, Model::ControlEventColumn));
+        auto *dialog = qobject_cast<ZvEventChannelSelectionDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (rowGone)
+            selection.setDevice(d.r);
+        else
+            d.doc.devicesCtl()->removeDevice(d.a);
+        HLConfigModificationTracker *history = attachHistory(d.doc);
+        const QByteArray before = d.doc.saveToBytes();
+        TableParamsView *events = dialog->selectionWidget()->view();
+        // Without A the list holds B's two events (the filter shows all modules).
+        QCOMPARE(events->model()->rowCount(), rowGone ? 4 : 2);
+        QTest::mouseClick(events->viewport(), Qt::LeftButton, {}, cellCenter(events, rowGone ? 3 : 1, 1));
+        clickButton(dialog, QDialogButtonBox::Ok);
+
+        const QJsonObject json = relayJson(d.b, QStringLiteral("lp"), 0).value(QStringLiteral("CtlEvt")).toObject();
+        QCOMPARE(json.value(QStringLiteral("Valid")).toBool(), !rowGone);
+        if (rowGone) {
+            QCOMPARE(d.doc.saveToBytes(), before);
+            QCOMPARE(history->count(), 0);
+        } else {
+            QCOMPARE(json.value(QStringLiteral("Channel")).toInt(), 1);
+            QCOMPARE(tab.lp()->model()->index(0, Model::ControlEventColumn).data().toString(),
+                     QStringLiteral("<Local>, Event 2"));
+            QCOMPARE(history->count(), 1);
+        }
+        history->attach(nullptr);
+    }
+
     // The splitter and both table headers come back as they were left when
     // the tab is built again.
     void layoutSurvivesRebuild()
