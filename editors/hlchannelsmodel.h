@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
+#include "hlconfig/hlconfig.h"
+#include "hlconfig/hlconfigchannel.h"
 #include "uikit/tableparamsmodel.h"
 
-class HLConfig;
-#include "hlconfig/hlconfigchannel.h"
 class HLConfigChannelsFilter;
 class HLConfigChannelsRefDynamicList;
 class ZvChannelConfigParamDevice;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QDialog>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
 class QAbstractItemModel;
-class QDialog;
 
 // Edits a cell through a modal dialog instead of an in-place editor: a double
 // click or a key press in the cell opens the dialog the subclass makes, and
