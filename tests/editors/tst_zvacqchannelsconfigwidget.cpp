@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "acqchannelsfixture.h"
@@ -44,6 +45,17 @@ QWidget *editorOf(const QAbstractItemView *view)
     QWidget *focus = QApplication::focusWidget();
     return focus && focus->parentWidget() == view->viewport() ? focus : nullptr;
 }
+
+// Marks every text it translates.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
@@ -360,6 +372,25 @@ private Q_SLOTS:
         QCOMPARE(t.view(TransducerPage)->model()->rowCount(), 8);
         t.tab->setFocus();
         QCOMPARE(QApplication::focusWidget(), t.view(TransducerPage));
+    }
+
+    // Tab titles and column headers follow a change of language.
+    void retranslated()
+    {
+        ChannelsTab t;
+        QAbstractItemModel *general = t.view(GeneralPage)->model();
+        QSignalSpy headers(general, &QAbstractItemModel::headerDataChanged);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.tab->tabs()->tabText(PhaseTriggerPage), QStringLiteral("<Phase Trigger>"));
+        QCOMPARE(general->headerData(GEn, Qt::Horizontal).toString(), QStringLiteral("<En>"));
+        QVERIFY(!headers.isEmpty());
+        QCOMPARE(headers.last().at(0).value<Qt::Orientation>(), Qt::Horizontal);
+        QCOMPARE(headers.last().at(2).toInt(), general->columnCount() - 1);
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.tab->tabs()->tabText(PhaseTriggerPage), QStringLiteral("Phase Trigger"));
     }
 
     // The channel picker: a module box above a read-only table.
