@@ -4,7 +4,9 @@
 // tab built, handed the document and the module filter, shown and painted
 // once), the time of a module filter switch with the repaint that follows
 // (all modules <-> one module, and one module to another; 20 each), and the
-// peak memory above the loaded document.
+// peak memory above the loaded document. Beside the wall times it gives
+// the processor time of the GUI thread, which a busy machine does not
+// inflate.
 //
 //     zvtabbench        # goals: first paint < 300 ms, a switch < 100 ms, < 50 MiB
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/benchcpu.h"
 #include "bench/benchmemory.h"
 #include "editors/zvacqchannelsconfigwidget.h"
 #include "editors/zvdevicefilterselection.h"
@@ -112,19 +115,23 @@ int main(int argc, char **argv)
     window.grab();
     const double firstPaintMs = t.nsecsElapsed() / 1e6;
 
-    const auto switchTo = [&](HLConfigDevice *device) {
+    std::vector<double> allAndOne, oneToOne, cpuMs;
+    const auto switchTo = [&](HLConfigDevice *device, std::vector<double> *times) {
+        const double cpu = BenchCpu::threadSeconds(pthread_self());
         QElapsedTimer s;
         s.start();
         selection.setDevice(device);
         window.grab();
-        return s.nsecsElapsed() / 1e6;
+        if (times) {
+            times->push_back(s.nsecsElapsed() / 1e6);
+            cpuMs.push_back((BenchCpu::threadSeconds(pthread_self()) - cpu) * 1e3);
+        }
     };
-    std::vector<double> allAndOne, oneToOne;
     for (int i = 0; i < Switches; ++i)
-        allAndOne.push_back(switchTo(i % 2 ? nullptr : devices.at(i * 7 % Modules)));
-    switchTo(devices.first());
+        switchTo(i % 2 ? nullptr : devices.at(i * 7 % Modules), &allAndOne);
+    switchTo(devices.first(), nullptr);
     for (int i = 1; i <= Switches; ++i)
-        oneToOne.push_back(switchTo(devices.at(i * 13 % Modules)));
+        switchTo(devices.at(i * 13 % Modules), &oneToOne);
     const qint64 peakKiB = BenchMemory::statusKiB("VmHWM");
     const double aboveMiB = (peakKiB - loadedKiB) / 1024.0;
     const double worstSwitch = std::max(maximum(allAndOne), maximum(oneToOne));
@@ -136,7 +143,8 @@ int main(int argc, char **argv)
                 median(allAndOne), maximum(allAndOne));
     std::printf("module filter switch with repaint, one module -> another: median %.1f ms, max %.1f ms\n",
                 median(oneToOne), maximum(oneToOne));
-    std::printf("slowest switch: %.1f ms (goal < 100 ms: %s)\n", worstSwitch, verdict(worstSwitch < 100));
+    std::printf("slowest switch: %.1f ms (goal < 100 ms: %s); processor time of a switch: median %.1f ms, max %.1f ms\n",
+                worstSwitch, verdict(worstSwitch < 100), median(cpuMs), maximum(cpuMs));
     std::printf("peak memory above the loaded document: %.1f MiB (goal < 50 MiB: %s)\n", aboveMiB,
                 verdict(aboveMiB < 50));
     delete tab;
