@@ -29,7 +29,10 @@ HLChannelsModel::~HLChannelsModel()
 void HLChannelsModel::addFilter(HLConfigChannelsFilter *filter)
 {
     filter->setParent(this);
-    m_filters.append(filter);
+    // The module filter stays last: it is asked about far fewer channels
+    // after the kind filters, and each of its answers looks into the
+    // channel's meta-object.
+    m_filters.insert(m_filters.size() - 1, filter);
     if (m_ref)
         m_ref->addFilter(filter);
 }
