@@ -71,6 +71,8 @@ bool HLConfigModificationTracker::undoStep(bool uiUpdate)
 {
     if (m_current <= 0 || !m_config)
         return false;
+    // An edit after an undo or redo is a step of its own, however quick.
+    m_mergeTimer.invalidate();
     HLConfigModificationOp *op = m_ops[size_t(--m_current)].get();
     XwError err;
     op->undoStep(m_config, uiUpdate && m_uiUpdates, err);
@@ -86,6 +88,7 @@ bool HLConfigModificationTracker::redoStep(bool uiUpdate)
 {
     if (m_current >= count() || !m_config)
         return false;
+    m_mergeTimer.invalidate();
     HLConfigModificationOp *op = m_ops[size_t(m_current++)].get();
     XwError err;
     op->redoStep(m_config, uiUpdate && m_uiUpdates, err);

@@ -8,6 +8,8 @@
 #include "hlconfig/hldevicesconfigopadddevice.h"
 #include "hlconfig/hldevicesconfigopchangeref.h"
 #include "hlconfig/hldevicesconfigopremovedevice.h"
+#include "hlconfig/hldevicesconfigopsetconfigs.h"
+#include "xwmeas/deviceconfig.h"
 #include "hlconfigfixture.h"
 #include "xwmeas/zvacqchannelconfig.h"
 #include "xwmeas/zvacqconfig.h"
@@ -84,6 +86,40 @@ private Q_SLOTS:
         QVERIFY(m_tracker->restore());
         QVERIFY(addresses().isEmpty());
         QCOMPARE(m_tracker->currentIndex(), 0);
+    }
+
+    // Quick edits of one field merge into one step, but never into a step
+    // that was just undone to or redone.
+    void editsMergeOnlyBetweenEdits()
+    {
+        XwError err;
+        HLConfigDevice *device = m_doc->devicesCtl()->addDevice(ipRef("10.0.0.1"), err);
+        QVERIFY(err.isSuccess());
+        auto edit = [&](int channel, const QString &name, const QString &key) {
+            const QJsonObject before = device->deviceConfig()->toJson();
+            device->deviceConfig()->zvConfig()->acq()->channel(channel)->setCustomName(name);
+            auto *op = new HLDevicesConfigOpSetConfigs(QStringLiteral("Rename"));
+            op->addChange(device->instanceText(), before, device->deviceConfig()->toJson());
+            op->setAlreadyApplied();
+            op->setMergeKey(key);
+            return m_tracker->execute(op);
+        };
+        const QByteArray start = m_doc->saveToBytes();
+        QVERIFY(edit(0, QStringLiteral("F"), QStringLiteral("ch0")));
+        QVERIFY(edit(0, QStringLiteral("Fan"), QStringLiteral("ch0")));
+        QCOMPARE(m_tracker->count(), 1);
+        const QByteArray fan = m_doc->saveToBytes();
+        QVERIFY(edit(1, QStringLiteral("Pump"), QStringLiteral("ch1")));
+        QCOMPARE(m_tracker->count(), 2);
+
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(m_doc->saveToBytes(), fan);
+        QVERIFY(edit(0, QStringLiteral("Fan 2"), QStringLiteral("ch0")));
+        QCOMPARE(m_tracker->count(), 2);
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(m_doc->saveToBytes(), fan);
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(m_doc->saveToBytes(), start);
     }
 
     void maximumCount()
