@@ -191,6 +191,6 @@ void ZvDevicesConfigTreeWidget::retranslateUi()
     m_changeAction->setShortcut(QKeySequence(tr("Ctrl+U")));
     m_removeAction->setText(tr("Remove Device"));
     m_removeAction->setToolTip(tr("Remove Device"));
-    m_removeAction->setShortcut(QKeySequence(QKeySequence::Delete));
+    m_removeAction->setShortcut(QKeySequence(Qt::Key_Delete));
     m_model->retranslate();
 }
