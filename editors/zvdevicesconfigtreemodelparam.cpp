@@ -17,10 +17,13 @@ HLConfigDevice *ZvDevicesConfigTreeModelParam::deviceOf(const TreeParamsBaseItem
 QSharedPointer<XwMeas::Device> ZvDevicesConfigTreeModelParam::openModule(const HLConfigDevice *device)
 {
     const QSharedPointer<HLConfigDeviceStateRef> state = device ? device->stateRef() : nullptr;
-    QSharedPointer<XwMeas::Device> module = state ? state->device() : nullptr;
-    // The state names the module until the next one is published; between
-    // the two it may already be closed.
-    return module && module->isOpened() ? module : nullptr;
+    // The polling publishes "Connected" only while it holds the module open,
+    // and a new state as soon as it lets go. The module itself is not asked:
+    // its open flag waits for a transaction in progress, and painting must
+    // never wait for a module.
+    if (!state || state->conState() != HLConfigDeviceStateRef::Connected)
+        return nullptr;
+    return state->device();
 }
 
 QVariant ZvDevicesConfigTreeModelParam::displayData(TreeParamsBaseItem *record, int role) const

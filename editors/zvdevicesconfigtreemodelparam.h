@@ -21,7 +21,8 @@ public:
     QVariant displayData(TreeParamsBaseItem *record, int role) const override;
 
     static HLConfigDevice *deviceOf(const TreeParamsBaseItem *record);
-    // The entry's live module while the connection holds it open, else null.
+    // The entry's live module while the connection polling holds it open,
+    // else null.
     static QSharedPointer<XwMeas::Device> openModule(const HLConfigDevice *device);
 
 protected:

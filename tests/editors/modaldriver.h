@@ -34,6 +34,7 @@ public:
         expect("QMessageBox", [this, button](QWidget *w) {
             auto *box = static_cast<QMessageBox *>(w);
             m_boxes << box->text();
+            m_titles << box->windowTitle();
             box->button(button)->click();
         });
     }
@@ -41,7 +42,7 @@ public:
     bool done() const { return m_steps.isEmpty(); }
     // Texts of every message box seen so far, expected or not.
     QStringList boxes() const { return m_boxes; }
-    void clearBoxes() { m_boxes.clear(); }
+    QStringList titles() const { return m_titles; }
 
 private:
     struct Step
@@ -66,6 +67,7 @@ private:
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             m_last = modal;
             m_boxes << box->text();
+            m_titles << box->windowTitle();
             box->close();
         }
     }
@@ -73,5 +75,6 @@ private:
     QTimer m_poll;
     QList<Step> m_steps;
     QStringList m_boxes;
+    QStringList m_titles;
     QPointer<QWidget> m_last;
 };

@@ -138,7 +138,7 @@ private Q_SLOTS:
         Tab tab(doc);
         ModalDriver driver;
         bool enabledDuringCheck = true;
-        QString boxTitle;
+        QString boxTitle, boxText;
         driver.expect("HLDeviceManualAddDialog", [&](QWidget *w) {
             auto *dialog = static_cast<HLDeviceManualAddDialog *>(w);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Manual device addition"));
@@ -152,6 +152,7 @@ private Q_SLOTS:
         });
         driver.expect("QMessageBox", [&](QWidget *w) {
             boxTitle = w->windowTitle();
+            boxText = static_cast<QMessageBox *>(w)->text();
             static_cast<QMessageBox *>(w)->accept();
         });
         QSignalSpy errors(HLErrorIndication::instance(), &HLErrorIndication::error);
@@ -160,6 +161,7 @@ private Q_SLOTS:
         QCOMPARE(errors.count(), 0);
         QVERIFY(!enabledDuringCheck);
         QCOMPARE(boxTitle, QStringLiteral("Check device connection"));
+        QCOMPARE(boxText, QStringLiteral("Connection check done successfully!"));
 
         const QJsonArray devices = devicesJson(doc.saveToBytes());
         QCOMPARE(devices.size(), 1);
@@ -236,6 +238,7 @@ private Q_SLOTS:
         QVERIFY(driver.done());
         QCOMPARE(driver.boxes(),
                  QStringList{"Remove selected device and all associated parameters from current configuration?"});
+        QCOMPARE(driver.titles(), QStringList{"Device removal"});
         QCOMPARE(doc.saveToBytes(), before);
         QCOMPARE(history->count(), 0);
 
