@@ -59,7 +59,9 @@ private:
     void onTypeChanged(int index);
     void retranslateUi();
 
+    // The devices the reference is made for; no page needs them yet.
     QPointer<HLConfigDevicesCtl> m_devicesCtl;
+    // The entry being re-pointed, or null for a new one.
     QPointer<HLConfigDevice> m_device;
     QList<const HLDevicePlugin *> m_plugins;
     QLabel *m_typeLabel;
