@@ -29,6 +29,8 @@ void ZvDeviceFilterBox::setDevicesCtl(HLConfigDevicesCtl *devicesCtl)
         connect(m_devicesCtl, &HLConfigDevicesCtl::deviceAppend, this, &ZvDeviceFilterBox::rebuild);
         connect(m_devicesCtl, &HLConfigDevicesCtl::deviceAboutToRemove, this, &ZvDeviceFilterBox::onDeviceAboutToRemove);
         connect(m_devicesCtl, &HLConfigDevicesCtl::deviceRemoved, this, &ZvDeviceFilterBox::rebuild);
+        // A re-pointed entry keeps its place and its selection; its text changes.
+        connect(m_devicesCtl, &HLConfigDevicesCtl::deviceRefChanged, this, &ZvDeviceFilterBox::rebuild);
     }
     rebuild();
 }
@@ -51,6 +53,8 @@ void ZvDeviceFilterBox::rebuild()
             const QString text = device == m_local ? tr("<Local>") + QStringLiteral(": ") + device->displayName()
                                                    : device->displayName();
             addItem(text, QVariant::fromValue<QObject *>(device));
+            connect(device, &HLConfigDevice::customNameChanged, this, &ZvDeviceFilterBox::rebuild,
+                    Qt::UniqueConnection);
             if (device == selected)
                 index = count() - 1;
         }
