@@ -172,7 +172,7 @@ HLConfigDevice *HLConfigDevicesCtl::addDevice(const XwMeas::DeviceRef &ref, XwEr
     return addDevice(HLDevicePluginRegistry::findForRef(ref), ref, err);
 }
 
-void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
+void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err, int position)
 {
     checkConflict(device, *device->reference(), err);
     if (err.isSuccess())
@@ -184,6 +184,8 @@ void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
     device->setParent(this);
     if (const XwMeas::DeviceRef *parentRef = device->reference()->parent())
         findDevice(*parentRef)->addChild(device);
+    else if (position >= 0 && position < m_devices.size())
+        m_devices.insert(position, device);
     else
         m_devices.append(device);
     connect(device, &HLStoredObject::modified, this, &HLStoredObject::setObjectModified);
@@ -192,7 +194,8 @@ void HLConfigDevicesCtl::addInternal(HLConfigDevice *device, XwError &err)
     connect(device, &HLConfigDevice::customNameChanged, this, &HLConfigDevicesCtl::onDevCustomNameChanged);
     m_index.insert(device);
     // Appended at the top level, the device comes after every other one.
-    const int at = device->parentDevice() ? int(allDevices().indexOf(device)) : int(m_sources->sources().size());
+    const bool last = !device->parentDevice() && m_devices.last() == device;
+    const int at = last ? int(m_sources->sources().size()) : int(allDevices().indexOf(device));
     m_sources->addChannelsSrc(device->channelSource(), at);
     Q_EMIT deviceAppend(device);
     // A device loaded disabled announced that before anyone listened.

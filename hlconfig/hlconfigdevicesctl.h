@@ -43,8 +43,10 @@ public:
     // The same with the plugin of the reference's module type.
     HLConfigDevice *addDevice(const XwMeas::DeviceRef &ref, XwError &err);
     // Adds a constructed device; on any error, including one already in
-    // `err`, the device is deleted.
-    void addInternal(HLConfigDevice *device, XwError &err);
+    // `err`, the device is deleted. A top-level device goes to `position`
+    // among the top-level devices (the end when out of range), so that an
+    // undone removal puts it back where it was.
+    void addInternal(HLConfigDevice *device, XwError &err, int position = -1);
     // Removes the device and its children, which go first.
     void removeDevice(HLConfigDevice *device);
     // Points the device at a copy of `newRef`, keeping its place among its

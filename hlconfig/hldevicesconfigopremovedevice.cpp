@@ -11,6 +11,8 @@
 HLDevicesConfigOpRemoveDevice::HLDevicesConfigOpRemoveDevice(const HLConfigDevice *device)
     : HLDeviceConfigOp(Descriptor::fromDevice(device))
 {
+    if (!device->parentDevice() && device->config())
+        m_position = int(device->config()->devicesCtl()->devices().indexOf(const_cast<HLConfigDevice *>(device)));
     snapshot(device);
 }
 
@@ -46,7 +48,7 @@ void HLDevicesConfigOpRemoveDevice::revert(HLConfig *config, XwError &err)
     for (const Snapshot &s : std::as_const(m_snapshot)) {
         auto *device = new HLConfigDevice(config, s.desc.plugin, s.desc.ref->clone());
         device->load(s.json, err);
-        ctl->addInternal(device, err);
+        ctl->addInternal(device, err, first ? -1 : m_position);
         if (err.isError())
             break;
         if (!first)

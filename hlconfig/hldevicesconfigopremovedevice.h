@@ -24,4 +24,6 @@ private:
         QJsonObject json;
     };
     QList<Snapshot> m_snapshot;
+    // Where the removed device stood among the top-level devices.
+    int m_position = -1;
 };

@@ -165,13 +165,11 @@ void ZvModbusConnection::close()
 
 bool ZvModbusConnection::isOpened() const
 {
-    QMutexLocker locker(&m_lock);
     return m_opened;
 }
 
 bool ZvModbusConnection::isLost() const
 {
-    QMutexLocker locker(&m_lock);
     return m_lost;
 }
 

@@ -102,8 +102,11 @@ private:
     QString m_host;
     quint16 m_port = 502;
     quint32 m_timeoutMs = 3000;
-    bool m_lost = false;
-    bool m_opened = false;
+    // Written under m_lock, read without it: the lock is held through whole
+    // transactions, and asking whether the link is up must not wait for one
+    // (the GUI thread asks).
+    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_opened{false};
     std::atomic<quint16> m_seqNumber{0};
     _modbus *m_ctx = nullptr;
     ZvLinkKeys m_keys;

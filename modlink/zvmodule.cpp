@@ -173,9 +173,16 @@ void ZvModule::protOpen(int flags, XwError &err)
 void ZvModule::protClose(XwError &err)
 {
     Q_UNUSED(err);
-    QMutexLocker locker(&m_lock);
-    if (m_connection)
-        m_connection->close();
+    // Closed outside the module's lock: the close waits for a running
+    // transaction, and the lock must stay free for quick questions
+    // (isOpened) meanwhile. The link lives as long as the module.
+    ZvModbusConnection *link = nullptr;
+    {
+        QMutexLocker locker(&m_lock);
+        link = m_connection.get();
+    }
+    if (link)
+        link->close();
 }
 
 ZvModbusConnection *ZvModule::connection(XwError &err) const

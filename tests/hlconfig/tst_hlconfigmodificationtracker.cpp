@@ -3,6 +3,8 @@
 
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigchannel.h"
+#include "hlconfig/hlconfigchannelsctl.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "hlconfig/hldevicesconfigopadddevice.h"
@@ -184,6 +186,31 @@ private Q_SLOTS:
         QCOMPARE(m_doc->saveToBytes(), before);
         QCOMPARE(m_doc->devicesCtl()->devices().value(0)->instanceText(), QStringLiteral("Device7"));
         QCOMPARE(m_doc->devicesCtl()->devices().value(0)->deviceConfig()->toJson(), moduleConfig.toJson());
+    }
+
+    // Undoing the removal of a module in the middle puts it back in its
+    // place: in the list, in the file and among the document's channels.
+    void undoOfRemovalKeepsPosition()
+    {
+        XwError err;
+        for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+            m_doc->devicesCtl()->addDevice(ipRef(ip), err);
+        QVERIFY(err.isSuccess());
+        const QByteArray before = m_doc->saveToBytes();
+        const QList<HLConfigChannel *> channelsBefore = m_doc->channelsCtl()->channels();
+        QStringList channelPaths;
+        for (const HLConfigChannel *channel : channelsBefore)
+            channelPaths << channel->pathName();
+
+        QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(m_doc->devicesCtl()->devices().at(1))));
+        QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.1", "Rovas-TM-62, IP 10.0.0.3"}));
+        QVERIFY(m_tracker->undo());
+        QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.1", "Rovas-TM-62, IP 10.0.0.2", "Rovas-TM-62, IP 10.0.0.3"}));
+        QCOMPARE(m_doc->saveToBytes(), before);
+        QStringList channelPathsAfter;
+        for (const HLConfigChannel *channel : m_doc->channelsCtl()->channels())
+            channelPathsAfter << channel->pathName();
+        QCOMPARE(channelPathsAfter, channelPaths);
     }
 
     void changeRefTexts()
