@@ -386,8 +386,8 @@ void MainWindow::shutDown()
     HLBgTaskLauncher::instance()->stopAll();
     HLDevicesMonitor::instance()->stop();
     HLBgTaskLauncher::instance()->waitAll();
-    // Queued behind the discovery stop, so the server sees that first.
-    QThread *worker = &m_worker;
-    QMetaObject::invokeMethod(m_discovery.data(), [worker] { worker->quit(); }, Qt::QueuedConnection);
+    // Queued behind the discovery stop, so the server sees that first. It
+    // runs in the worker, so it needs to carry nothing from this thread.
+    QMetaObject::invokeMethod(m_discovery.data(), [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     m_worker.wait();
 }

@@ -39,9 +39,10 @@ void HLBgMultiTaskWait::taskFinished(HLBgTask *task, const HLFinishState &state)
         m_keys.erase(key);
     }
     // Posted, not called: the loop belongs to the waiting thread. A quit
-    // posted before exec() starts is still delivered by it.
+    // posted before exec() starts is still delivered by it. Called by name,
+    // so that nothing of this thread's making is read over there.
     if (m_pending.isEmpty() && m_loop)
-        QMetaObject::invokeMethod(m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_loop, "quit", Qt::QueuedConnection);
 }
 
 bool HLBgMultiTaskWait::wait(int timeoutMs)

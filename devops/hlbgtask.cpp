@@ -1,6 +1,7 @@
 #include "devops/hlbgtask.h"
 
 #include "devops/hlbgmetatypes.h"
+#include "devops/hltsanhandover.h"
 
 HLBgTask::HLBgTask(QObject *parent)
     : QObject(parent)
@@ -12,6 +13,14 @@ HLBgTask::HLBgTask(QObject *parent)
 }
 
 HLBgTask::~HLBgTask() = default;
+
+// Start and stop requests and the deletion come from other threads through
+// the task's event queue; each giver hands the task over before it posts.
+bool HLBgTask::event(QEvent *event)
+{
+    hlTsanTakeOver(this);
+    return QObject::event(event);
+}
 
 void HLBgTask::addTracker(HLBgTaskTracker *tracker)
 {
@@ -55,6 +64,7 @@ void HLBgTask::cancel()
 
 void HLBgTask::startRequest()
 {
+    hlTsanHandOver(this);
     emit startRequested();
 }
 
@@ -62,6 +72,7 @@ void HLBgTask::stopRequest()
 {
     m_stopRequested.store(true);
     doStopRequest();
+    hlTsanHandOver(this);
     emit stopRequested();
 }
 

@@ -76,6 +76,8 @@ public:
     virtual bool autoDelete() const;
 
 protected:
+    bool event(QEvent *event) override;
+
     // Called in the requesting thread by stopRequest() and cancel().
     virtual void doStopRequest();
     // The work begins; false: the task has finished already.

@@ -9,11 +9,22 @@
 #include "devops/hlappthread.h"
 #include "devops/hlbgmetatypes.h"
 #include "devops/hlbgtask.h"
+#include "devops/hltsanhandover.h"
 
 HLBgTaskLauncher::HLBgTaskLauncher()
 {
     HLBgMetaTypes::registerAll();
     connect(this, &HLBgTaskLauncher::threadStopRequested, this, &HLBgTaskLauncher::threadStop);
+    connect(this, &HLBgTaskLauncher::threadEnded, this, &HLBgTaskLauncher::onThreadFinished, Qt::QueuedConnection);
+}
+
+// Workers talk to the launcher through queued calls, some of them over
+// connections a worker made (see startTask): whatever a giver did before
+// its hand-over is seen here.
+bool HLBgTaskLauncher::event(QEvent *event)
+{
+    hlTsanTakeOver(this);
+    return QObject::event(event);
 }
 
 HLBgTaskLauncher *HLBgTaskLauncher::instance()
@@ -37,7 +48,16 @@ HLBgTaskLauncher::ThreadEntry *HLBgTaskLauncher::newEntryLocked()
     // deleted; the caller may be a worker starting sub-tasks.
     entry->thread->moveToThread(thread());
     const quint64 id = entry->id;
-    connect(entry->thread, &QThread::finished, this, [this, id] { onThreadFinished(id); }, Qt::QueuedConnection);
+    // Direct, in the ending thread, which this thread starts below; from
+    // there the end goes to the launcher's thread as a value.
+    QThread *thread = entry->thread;
+    connect(
+        thread, &QThread::finished, this,
+        [this, id, thread] {
+            hlTsanHandOver(thread);
+            Q_EMIT threadEnded(id, QPrivateSignal());
+        },
+        Qt::DirectConnection);
     m_entries.append(entry);
     entry->thread->start(QThread::InheritPriority);
     return entry;
@@ -68,6 +88,8 @@ QThread *HLBgTaskLauncher::startTask(HLBgTask *task, bool ownThread)
         m_tasks.append(task);
         stopping = m_stopping;
     }
+    // The connections above may have been made in a worker.
+    hlTsanHandOver(this);
     QThread *thread = entry->thread;
     task->startRequest();
     // Started during shutdown: stopAll() has passed it, so stop it here.
@@ -87,6 +109,7 @@ void HLBgTaskLauncher::onTaskStopped()
             return;
         if (task->autoDelete()) {
             // The entry is updated when `destroyed` arrives.
+            hlTsanHandOver(task);
             task->deleteLater();
             return;
         }
@@ -147,6 +170,7 @@ void HLBgTaskLauncher::onThreadFinished(quint64 entryId)
             m_entries.removeAt(i);
             if (entry == m_shared)
                 m_shared = nullptr;
+            hlTsanTakeOver(entry->thread);
             // Safe right after `finished`: QThread waits out its own ending.
             entry->thread->deleteLater();
             delete entry;
@@ -212,6 +236,7 @@ bool HLBgTaskLauncher::waitAll(int timeoutMs)
             continue;
         }
         entry->thread->wait();
+        hlTsanTakeOver(entry->thread);
         delete entry->thread;
         if (entry == m_shared)
             m_shared = nullptr;

@@ -43,6 +43,11 @@ Q_SIGNALS:
     void threadStopRequested(QThread *thread);
     // The last worker thread has ended.
     void allThreadsEnded();
+    // From a worker thread as it ends, queued into the launcher's thread.
+    void threadEnded(quint64 entryId, QPrivateSignal);
+
+protected:
+    bool event(QEvent *event) override;
 
 public Q_SLOTS:
     void onTaskStopped();
@@ -50,6 +55,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void threadStop(QThread *thread);
+    void onThreadFinished(quint64 entryId);
 
 private:
     struct ThreadEntry
@@ -63,7 +69,6 @@ private:
     ThreadEntry *newEntryLocked();
     // Under the mutex; returns the thread to quit, or null.
     QThread *retireLocked(QObject *task);
-    void onThreadFinished(quint64 entryId);
 
     mutable QMutex m_mutex;
     QList<ThreadEntry *> m_entries;

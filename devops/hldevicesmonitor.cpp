@@ -87,6 +87,8 @@ HLDevicesMonitor::HLDevicesMonitor(const QList<XwMeas::DevicesResolver *> &resol
             Qt::QueuedConnection);
     connect(this, &HLDevicesMonitor::closeDevicesIfUnusedRequested, this, &HLDevicesMonitor::closeDevicesIfUnused,
             Qt::QueuedConnection);
+    connect(this, &HLDevicesMonitor::openStarted, this, &HLDevicesMonitor::onOpenStarted, Qt::QueuedConnection);
+    connect(this, &HLDevicesMonitor::openFinished, this, &HLDevicesMonitor::onOpenFinished, Qt::QueuedConnection);
     // Runs in the monitor's thread as it ends, the one place a timer left
     // running by a forced quit can still be killed.
     connect(
@@ -114,6 +116,8 @@ HLDevicesMonitor::~HLDevicesMonitor()
     m_openPool.waitForDone();
     // Opens that ended after the thread did were never collected.
     for (const OpenInFlight &open : std::as_const(m_opening)) {
+        // Handed over by its finish handler, joined by waitForDone.
+        hlTsanTakeOver(open.task);
         if (!isHeld(open.task->device().data()))
             open.task->device()->close();
         delete open.task;
@@ -250,18 +254,17 @@ BgDeviceOpenTask *HLDevicesMonitor::requestOpen(const QSharedPointer<XwMeas::Dev
             return open.task;
         }
     }
+    // Both run in the pool thread; the task goes back to the monitor's
+    // thread with the signal.
     auto *task = new BgDeviceOpenTask(
         device,
         [this](BgDeviceOpenTask *done) {
-            QMetaObject::invokeMethod(this, [this, done] { onOpenFinished(done); }, Qt::QueuedConnection);
+            hlTsanHandOver(done);
+            Q_EMIT openFinished(done, QPrivateSignal());
         },
-        [this, device](BgDeviceOpenTask *) {
-            // A client's open time-out counts from here, not from a wait
-            // for a free pool thread.
-            QMetaObject::invokeMethod(this, [this, device] {
-                if (HLDeviceTracker *tracker = firstWaiting(device.data(), true))
-                    Q_EMIT tracker->deviceOpenStarted();
-            }, Qt::QueuedConnection);
+        [this](BgDeviceOpenTask *started) {
+            hlTsanHandOver(started);
+            Q_EMIT openStarted(started, QPrivateSignal());
         });
     m_opening.append({task, forTrackers});
     hlTsanHandOver(task);
@@ -278,8 +281,18 @@ bool HLDevicesMonitor::isOpening(const XwMeas::Device *device) const
     return false;
 }
 
+// A client's open time-out counts from here, not from a wait for a free
+// pool thread. The task is still listed: its finish is queued behind this.
+void HLDevicesMonitor::onOpenStarted(BgDeviceOpenTask *task)
+{
+    hlTsanTakeOver(task);
+    if (HLDeviceTracker *tracker = firstWaiting(task->device().data(), true))
+        Q_EMIT tracker->deviceOpenStarted();
+}
+
 void HLDevicesMonitor::onOpenFinished(BgDeviceOpenTask *task)
 {
+    hlTsanTakeOver(task);
     bool forTrackers = false;
     bool found = false;
     for (qsizetype i = 0; i < m_opening.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+#include "devops/bgdeviceopentask.h"
 #include "devops/hldevicesopencontext.h"
 #include "devops/hldevicestate.h"
 #include "devops/hldevicetracker.h"
@@ -18,7 +19,6 @@
 #include "xwmeas/xwclock.h"
 #include "xwmeas/xwerror.h"
 
-class BgDeviceOpenTask;
 class DeviceStats;
 
 namespace XwMeas {
@@ -103,6 +103,11 @@ Q_SIGNALS:
     void devStateListUpdate(QList<QSharedPointer<HLDeviceState>> devstates);
     void closeUnusedFinish();
 
+    // From the pool thread that runs `task`, queued into the monitor's
+    // thread.
+    void openStarted(BgDeviceOpenTask *task, QPrivateSignal);
+    void openFinished(BgDeviceOpenTask *task, QPrivateSignal);
+
 private Q_SLOTS:
     void onStart();
     void onStop();
@@ -115,6 +120,8 @@ private Q_SLOTS:
     void openDevs(QSharedPointer<HLDevicesOpenContext> context, bool closeOthers);
     void closeUnused(QList<const XwMeas::DeviceRef *> exceptionList);
     void closeDevicesIfUnused(QList<QSharedPointer<XwMeas::Device>> devices);
+    void onOpenStarted(BgDeviceOpenTask *task);
+    void onOpenFinished(BgDeviceOpenTask *task);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -151,7 +158,6 @@ private:
     // or a new one.
     BgDeviceOpenTask *requestOpen(const QSharedPointer<XwMeas::Device> &device, bool forTrackers);
     bool isOpening(const XwMeas::Device *device) const;
-    void onOpenFinished(BgDeviceOpenTask *task);
     void offerOpened(const QSharedPointer<XwMeas::Device> &device, bool closeIfUnwanted);
     void recordOpenError(const QSharedPointer<XwMeas::Device> &device, const XwError &err);
     static bool fillSlot(QList<OpenSlot> &opens, const BgDeviceOpenTask *task);

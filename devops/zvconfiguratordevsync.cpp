@@ -9,6 +9,7 @@
 #include "devops/hlopinfo.h"
 #include "devops/hlopprogressindication.h"
 #include "devops/hloptypedescription.h"
+#include "devops/hltsanhandover.h"
 #include "discovery/netautodiscoveryserverlist.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
@@ -38,6 +39,10 @@ ZvConfiguratorDevsync::ZvConfiguratorDevsync(HLDevicesMonitor *monitor, QObject 
     , m_monitor(monitor ? monitor : HLDevicesMonitor::instance())
 {
     connect(m_monitor, &HLDevicesMonitor::devStateListUpdate, this, &ZvConfiguratorDevsync::setDevStateList);
+    // Runs in the monitor's thread; the batch is dropped with the event.
+    connect(
+        this, &ZvConfiguratorDevsync::refsToRelease, m_monitor,
+        [](const std::shared_ptr<const void> &refs) { hlTsanTakeOver(refs.get()); }, Qt::QueuedConnection);
 }
 
 ZvConfiguratorDevsync::~ZvConfiguratorDevsync() = default;
@@ -65,7 +70,8 @@ void ZvConfiguratorDevsync::releaseAfterRequest(std::shared_ptr<RefBatch> refs)
     // Events to one receiver are delivered in order, so this runs after the
     // request; if the monitor's thread is gone, the event and the copies go
     // with its queue.
-    QMetaObject::invokeMethod(m_monitor, [refs = std::move(refs)] { Q_UNUSED(refs) }, Qt::QueuedConnection);
+    hlTsanHandOver(refs.get());
+    Q_EMIT refsToRelease(std::move(refs), QPrivateSignal());
 }
 
 QList<const XwMeas::DeviceRef *> ZvConfiguratorDevsync::pointers(const RefBatch &refs)

@@ -45,6 +45,9 @@ public:
 Q_SIGNALS:
     void refreshStarted();
     void devStateListUpdated(const QList<QSharedPointer<HLConfigDeviceStateRef>> &states);
+    // Carries a batch of references into the monitor's thread, where it is
+    // dropped (see releaseAfterRequest).
+    void refsToRelease(std::shared_ptr<const void> refs, QPrivateSignal);
 
 public Q_SLOTS:
     void startDevlistRefresh();
@@ -59,7 +62,7 @@ private:
     std::shared_ptr<RefBatch> configuredRefs() const;
     static QList<const XwMeas::DeviceRef *> pointers(const RefBatch &refs);
     // Keeps `refs` alive until the monitor's thread has served the request
-    // just emitted: released by a call queued behind it.
+    // just emitted: released by a signal queued behind it.
     void releaseAfterRequest(std::shared_ptr<RefBatch> refs);
 
     HLDevicesMonitor *m_monitor;

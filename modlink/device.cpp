@@ -1,6 +1,5 @@
 #include "modlink/device.h"
 
-#include <QPointer>
 #include <QThread>
 
 #include "modlink/deviceinterfaces.h"
@@ -25,6 +24,17 @@ Device::Device(const QSharedPointer<DeviceConfig> &config, const DeviceInfo &inf
         return true;
     }();
     Q_UNUSED(registered);
+    // Everything the call needs travels as arguments, which Qt copies for
+    // the receiving thread.
+    if (m_config) {
+        connect(
+            this, &Device::typeForConfig, m_config.data(),
+            [](const QSharedPointer<DeviceConfig> &cfg, const QPointer<Device> &device, const DeviceTypeInfo *type) {
+                if (device)
+                    cfg->setDevice(device.data(), type);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 Device::~Device() = default;
@@ -149,12 +159,7 @@ void Device::setDeviceInfo(const DeviceInfo &info)
     if (cfg && cfg->thread() == QThread::currentThread()) {
         cfg->setDevice(this, info.type());
     } else if (cfg) {
-        const DeviceTypeInfo *type = info.type();
-        const QPointer<Device> self(this);
-        QMetaObject::invokeMethod(cfg.data(), [cfg, self, type] {
-            if (self)
-                cfg->setDevice(self.data(), type);
-        }, Qt::QueuedConnection);
+        Q_EMIT typeForConfig(cfg, QPointer<Device>(this), info.type(), QPrivateSignal());
     }
     if (descrChanged)
         emit devDescrChanged();

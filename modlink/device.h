@@ -2,11 +2,13 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 
 #include <memory>
 
 #include "xwmeas/deviceconfig.h"
+#include "xwmeas/devicetypeinfo.h"
 #include "xwmeas/xwerror.h"
 
 namespace XwMeas {
@@ -14,7 +16,6 @@ namespace XwMeas {
 class DeviceInfo;
 class DeviceInterface;
 class DeviceRef;
-class DeviceTypeInfo;
 
 // A live device of the module library: what it is, the configuration it
 // carries and the interface it is reached through. Subclasses speak the
@@ -61,6 +62,10 @@ Q_SIGNALS:
     void opProgress(XwMeas::Device::OpStatus status, QString descr, int done, int size, XwError err);
     void devDescrChanged();
     void configChanged(QSharedPointer<const XwMeas::DeviceConfig> cfg);
+    // Carries a new type from the thread that learnt it to the
+    // configuration's thread (see setDeviceInfo).
+    void typeForConfig(QSharedPointer<XwMeas::DeviceConfig> cfg, QPointer<XwMeas::Device> device,
+                       const XwMeas::DeviceTypeInfo *type, QPrivateSignal);
 
 public Q_SLOTS:
     void setParentConfig(const QSharedPointer<XwMeas::DeviceConfig> &cfg);
