@@ -4,6 +4,9 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // Runs the module simulator for a test: starts it with the given modules,
 // waits until it listens, and collects its trace lines.
 class ZvSimProcess
@@ -25,6 +28,9 @@ public:
         for (const QString &module : modules)
             args << QStringLiteral("--module") << module;
         args << extra;
+        // A test ended by a crash or a sanitizer report must not leave its
+        // simulators running (ctest would wait for them until its time-out).
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         m_process.start(path(), args);
         if (!m_process.waitForStarted(10000))
             return false;
