@@ -251,15 +251,13 @@ private Q_SLOTS:
         QCOMPARE(tab.text(1, 2), QStringLiteral("127.0.0.108"));
         QCOMPARE(history->count(), 1);
 
-        // The undo brings the entry back whole (id, names, configuration);
-        // the history re-adds a device at the end of the list.
+        // The undo brings the entry back whole (id, names, configuration)
+        // and in its place.
         QVERIFY(history->undo());
-        const QJsonArray was = devicesJson(before);
-        const QJsonArray back = devicesJson(doc.saveToBytes());
-        QCOMPARE(back.size(), 3);
-        QCOMPARE(back.at(2), was.at(1));
-        QCOMPARE(tab.text(2, 2), QStringLiteral("127.0.0.107"));
-        QCOMPARE(tab.widget.selectedDevice(), doc.devicesCtl()->devices().at(2));
+        QCOMPARE(doc.saveToBytes(), before);
+        QCOMPARE(tab.text(1, 2), QStringLiteral("127.0.0.107"));
+        QCOMPARE(tab.text(2, 2), QStringLiteral("127.0.0.108"));
+        QCOMPARE(tab.widget.selectedDevice(), doc.devicesCtl()->devices().at(1));
 
         // Removing the last entry and undoing gives the very same document.
         const QByteArray beforeLast = doc.saveToBytes();
