@@ -1,13 +1,20 @@
 #include "firmware/ferroprogram.h"
 
+#include "firmware/qferrorun.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+static QSettings configuratorSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Norvel"),
+                     QStringLiteral("ZV Configurator"));
+}
+
 QString FerroProgram::configured()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Norvel"),
-                       QStringLiteral("ZV Configurator"));
+    QSettings settings = configuratorSettings();
     const QString program = settings.value(QLatin1String(SettingKey)).toString().trimmed();
     return program.isEmpty() ? QString::fromLatin1(DefaultProgram) : program;
 }
@@ -22,4 +29,11 @@ QString FerroProgram::resolve(const QString &program)
     }
     const QString found = QStandardPaths::findExecutable(program);
     return found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
+}
+
+int FerroProgram::stallTimeoutMs()
+{
+    bool ok = false;
+    const int ms = configuratorSettings().value(QLatin1String(StallTimeoutKey)).toInt(&ok);
+    return ok && ms > 0 ? ms : QFerroRun::DefaultStallTimeoutMs;
 }

@@ -9,6 +9,7 @@ class FerroProgram
 public:
     static constexpr char SettingKey[] = "Firmware/FerroProgram";
     static constexpr char DefaultProgram[] = "ferro";
+    static constexpr char StallTimeoutKey[] = "Firmware/FerroStallTimeoutMs";
 
     // The setting's value, or the default when it is empty.
     static QString configured();
@@ -16,4 +17,7 @@ public:
     // relative to the working directory, a bare name looked up in PATH.
     // Empty when none is found.
     static QString resolve(const QString &program);
+    // How long the utility may print nothing before it is stopped (the
+    // setting StallTimeoutKey, default 120 s).
+    static int stallTimeoutMs();
 };

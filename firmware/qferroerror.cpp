@@ -217,3 +217,8 @@ XwError QFerroError::notUpdated(const QString &module, const QString &version, c
     return make(NotUpdated, tr("Module '%1' runs firmware version '%2' after the update instead of '%3'")
                                 .arg(module, version, expected));
 }
+
+XwError QFerroError::fileChanged(const QString &path)
+{
+    return make(FileChanged, tr("Firmware file '%1' has changed since it was chosen").arg(path));
+}

@@ -26,6 +26,7 @@ public:
         ProgramNotFound = -30007,
         ModuleNotConnected = -30008,
         NotUpdated = -30009,
+        FileChanged = -30010,
     };
 
     // Success unless the record is an "error" event; an error record
@@ -46,6 +47,7 @@ public:
     static XwError programNotFound(const QString &program);
     static XwError moduleNotConnected(const QString &module);
     static XwError notUpdated(const QString &module, const QString &version, const QString &expected);
+    static XwError fileChanged(const QString &path);
 
     static XwError make(int code, const QString &message);
 };

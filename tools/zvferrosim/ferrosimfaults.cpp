@@ -38,6 +38,8 @@ bool FerroSimFaults::parse(const QString &text, FerroSimFaults &f, QString &erro
             f.stderrBytes = n;
         else if (key == QLatin1String("tail"))
             f.tail = value;
+        else if (key == QLatin1String("only"))
+            f.only = value;
         else if (key == QLatin1String("no-handover") && eq < 0)
             f.noHandover = true;
         else {

@@ -17,6 +17,7 @@
 //   stderr=N            N bytes on standard error at start
 //   tail=TEXT           TEXT printed last, without a line end
 //   no-handover         complete without handing the version over
+//   only=SERIAL         play the faults only for the module with this serial
 class FerroSimFaults
 {
 public:
@@ -35,6 +36,7 @@ public:
     int stderrBytes = 0;
     QString tail;
     bool noHandover = false;
+    QString only;
 
     // False with `error` set for an unknown key or a bad value.
     static bool parse(const QString &text, FerroSimFaults &faults, QString &error);

@@ -165,6 +165,8 @@ int main(int argc, char *argv[])
     Arguments a;
     if (!parseArguments(args, a, error))
         return fail("check_params", -1, "utility", error);
+    if (!faults.only.isEmpty() && faults.only != a.serial)
+        faults = FerroSimFaults();
     if (!isLoopback(a.address)) {
         std::fprintf(stderr, "zvferrosim: refusing %s: the simulated utility only reaches 127.0.0.0/8\n",
                      qPrintable(a.address));
