@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FirmwareUpdater", text);
-}
-
 // The entry's live module while it is connected.
 XwMeas::ZvModule *connectedModule(const HLConfigDevice *device, QSharedPointer<XwMeas::Device> &keep)
 {
@@ -81,7 +76,7 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
     const QString program = FerroProgram::resolve(m_program);
     if (program.isEmpty()) {
         const XwError notFound = QFerroError::programNotFound(m_program);
-        showError(tr("Cannot start the firmware update"), notFound);
+        showError(QCoreApplication::translate("FirmwareUpdater", "Cannot start the firmware update"), notFound);
         err.add(notFound);
         return results;
     }
@@ -117,7 +112,7 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
         if (stepErr.isSuccess())
             checkFile(record, stepErr);
         if (stepErr.isError()) {
-            showError(tr("Cannot update the firmware of device '%1'").arg(name), stepErr);
+            showError(QCoreApplication::translate("FirmwareUpdater", "Cannot update the firmware of device '%1'").arg(name), stepErr);
             result.outcome = Outcome::Failed;
             result.error = stepErr;
             err.add(stepErr);
@@ -135,7 +130,7 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
         switchedRows.append(row);
         ctrl->devStartBootMode(record.configDevice(), stepErr);
         if (stepErr.isError()) {
-            showError(tr("Cannot switch device '%1' to boot mode").arg(name), stepErr);
+            showError(QCoreApplication::translate("FirmwareUpdater", "Cannot switch device '%1' to boot mode").arg(name), stepErr);
             result.outcome = Outcome::Failed;
             result.error = stepErr;
             err.add(stepErr);
@@ -169,7 +164,7 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
         } else if (compareVersions(parseVersion(result.versionAfter), result.record->fwInfo().version) != 0) {
             after = QFerroError::notUpdated(result.record->moduleDisplayName(), result.versionAfter,
                                             result.record->fwInfo().versionText);
-            showError(tr("The firmware update of device '%1' did not take effect").arg(result.record->moduleDisplayName()),
+            showError(QCoreApplication::translate("FirmwareUpdater", "The firmware update of device '%1' did not take effect").arg(result.record->moduleDisplayName()),
                       after);
         }
         if (after.isError()) {
