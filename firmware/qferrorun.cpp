@@ -1,6 +1,5 @@
 #include "firmware/qferrorun.h"
 
-#include <utility>
 
 #include "firmware/qferrocommandline.h"
 #include "firmware/qferroerror.h"
@@ -79,35 +78,7 @@ void QFerroRun::onStalled()
 
 void QFerroRun::onReadyReadOutput()
 {
-    m_partial += m_process.readAllStandardOutput();
-    splitLines(false);
-}
-
-void QFerroRun::splitLines(bool atEnd)
-{
-    for (;;) {
-        const qsizetype nl = m_partial.indexOf('\n');
-        if (nl < 0)
-            break;
-        const QByteArray line = m_partial.left(nl);
-        m_partial.remove(0, nl + 1);
-        if (std::exchange(m_discarding, false))
-            continue; // the rest of an over-long line
-        handleLine(line.left(MaxLineBytes));
-    }
-    if (m_partial.size() > MaxLineBytes && !m_discarding) {
-        handleLine(m_partial.left(MaxLineBytes));
-        m_discarding = true;
-    }
-    if (m_discarding)
-        m_partial.clear();
-    if (atEnd) {
-        // Output left without a final line end is still a line.
-        if (!m_partial.isEmpty() && !m_discarding)
-            handleLine(m_partial);
-        m_partial.clear();
-        m_discarding = false;
-    }
+    m_lines.feed(m_process.readAllStandardOutput(), [this](const QByteArray &line) { handleLine(line); });
 }
 
 void QFerroRun::handleLine(const QByteArray &bytes)
@@ -142,8 +113,9 @@ void QFerroRun::onReadyReadError()
 
 void QFerroRun::onProcFinished(int exitCode, QProcess::ExitStatus status)
 {
-    m_partial += m_process.readAllStandardOutput();
-    splitLines(true);
+    const auto onLine = [this](const QByteArray &line) { handleLine(line); };
+    m_lines.feed(m_process.readAllStandardOutput(), onLine);
+    m_lines.finish(onLine);
     onReadyReadError();
     if (status == QProcess::CrashExit)
         m_result.add(QFerroError::crashed());

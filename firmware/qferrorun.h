@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "firmware/qferrolinereader.h"
 #include "xwmeas/xwerror.h"
 
 // One run of the boot utility as a child process, without widgets: reads
@@ -28,7 +29,7 @@ class QFerroRun : public QObject
 public:
     static constexpr int DefaultStallTimeoutMs = 120000;
     static constexpr int KillGraceMs = 5000;
-    static constexpr qsizetype MaxLineBytes = 4096;
+    static constexpr qsizetype MaxLineBytes = QFerroLineReader::MaxLineBytes;
     static constexpr qsizetype MaxStderrBytes = 4096;
 
     explicit QFerroRun(QObject *parent = nullptr);
@@ -68,15 +69,13 @@ private:
     void onProcError(QProcess::ProcessError error);
     void onStalled();
     void handleLine(const QByteArray &bytes);
-    void splitLines(bool atEnd);
     void stop(const XwError &reason);
     void finish();
 
     QProcess m_process;
     QTimer m_stallTimer;
     QTimer m_killTimer;
-    QByteArray m_partial;
-    bool m_discarding = false; // in an over-long line, up to its end
+    QFerroLineReader m_lines;
     QByteArray m_stderr;
     XwError m_result;
     int m_progress = 0;
