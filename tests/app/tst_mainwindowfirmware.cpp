@@ -1,5 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -69,7 +73,11 @@ private Q_SLOTS:
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
                 m_seen << QStringLiteral("file dialog: ") + files->windowTitle();
-                files->selectFile(m_file);
+                // Typed in full, as a user may: no wait for the directory listing.
+                auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return;
+                name->setText(m_file);
                 QMetaObject::invokeMethod(files, "accept");
             } else if (auto *update = qobject_cast<FirmwareUpdateDialog *>(modal)) {
                 m_seen << QStringLiteral("update dialog");
@@ -84,6 +92,12 @@ private Q_SLOTS:
             } else if (auto *ferro = qobject_cast<QFerroDialog *>(modal)) {
                 if (!m_seen.contains(QStringLiteral("ferro: ") + ferro->windowTitle()))
                     m_seen << QStringLiteral("ferro: ") + ferro->windowTitle();
+                // A failed run waits for Ok; press it, so the test fails rather than hangs.
+                if (ferro->buttonBox()->isEnabled() && ferro->lastError().isError()) {
+                    m_seen << QStringLiteral("ferro failed: ") + ferro->lastError().text() + QLatin1Char(' ')
+                                  + ferro->outputText()->toPlainText().right(400);
+                    ferro->buttonBox()->button(QDialogButtonBox::Ok)->click();
+                }
             }
         });
         m_driver.start(50);
