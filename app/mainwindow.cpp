@@ -23,6 +23,7 @@
 #include "devopsui/zvdevicesconctrlactions.h"
 #include "discovery/netautodiscoveryserver.h"
 #include "discovery/netautodiscoveryserverlist.h"
+#include "firmwareui/firmwareupdateworkflow.h"
 #include "modlink/zvdeviceresolver.h"
 #include "editors/zvacqchannelsconfigwidget.h"
 #include "editors/zvdevicefilterbox.h"
@@ -314,11 +315,15 @@ void MainWindow::resetModules()
 void MainWindow::firmwareUpdate()
 {
     commitOpenEdits();
+    FirmwareUpdateWorkflow::run(this, m_conCtrl, QString());
 }
 
 void MainWindow::firmwareWriteFromFile()
 {
     commitOpenEdits();
+    const QString path = FirmwareUpdateWorkflow::chooseFile(this);
+    if (!path.isEmpty())
+        FirmwareUpdateWorkflow::run(this, m_conCtrl, path);
 }
 
 void MainWindow::changeEvent(QEvent *event)

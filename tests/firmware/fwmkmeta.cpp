@@ -4,6 +4,9 @@
 //   fwmkmeta pgp2pem KEY.gpg OUT  public RSA key of a GnuPG export as PEM
 //   fwmkmeta literal-end FILE     offset just past the literal data packet
 //   fwmkmeta sig-size FILE        byte length of the signature value
+//   fwmkmeta signed OUT VERSION PLATFORM KEY.pem
+//                                 a signed main firmware file for PLATFORM
+//                                 (the demo's firmware updates)
 #include <QCoreApplication>
 #include <QFile>
 
@@ -191,6 +194,19 @@ int main(int argc, char *argv[])
         }
         return 1;
     }
-    std::fputs("usage: fwmkmeta meta CASE OUT | pgp2pem KEY.gpg OUT | literal-end FILE | sig-size FILE\n", stderr);
+    if (command == "signed" && args.size() == 5) {
+        const PKey key = readPrivateKey(args.at(4));
+        if (!key)
+            return 1;
+        DataBlock block;
+        block.data = sampleImage(4000);
+        const QByteArray meta = metaHeader() + deviceOption(args.at(3).toUtf8(), "", 0, 0)
+                                + textOption(FwType, "main") + textOption(Version, args.at(2).toUtf8())
+                                + dataBlockRecord(block) + endRecord();
+        return writeFile(args.at(1), signedMessage(meta, key.get())) ? 0 : 1;
+    }
+    std::fputs("usage: fwmkmeta meta CASE OUT | pgp2pem KEY.gpg OUT | literal-end FILE | sig-size FILE"
+               " | signed OUT VERSION PLATFORM KEY.pem\n",
+               stderr);
     return 2;
 }

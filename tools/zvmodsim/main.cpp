@@ -95,7 +95,13 @@ int main(int argc, char *argv[])
         "  refuse-for=MS              refuse connections for MS after ready (a module\n"
         "                             that comes up late)\n"
         "  freeze-live-for=MS         the live bit stands still for MS from the first\n"
-        "                             status read, then changes as usual\n\n"
+        "                             status read, then changes as usual\n"
+        "  boot-stuck                 stay in boot mode even after a firmware update\n\n"
+        "Boot mode and firmware updates (with --state-dir): a module in boot mode\n"
+        "keeps NAME.boot in DIR (NAME: its serial, or portPORT) holding its address;\n"
+        "a simulated boot utility that writes the new version text to NAME.fwupdate\n"
+        "completes the update: the module takes the version (kept in NAME.fw) and\n"
+        "leaves boot mode at its next request.\n\n"
         "Trace lines: MS CONN EVENT PORT [DETAILS], MS since the simulator started,\n"
         "CONN c1, c2 ... for each accepted connection or - for the module as a whole."));
     parser.addHelpOption();

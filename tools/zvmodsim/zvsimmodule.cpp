@@ -42,7 +42,7 @@ QByteArray u16Bytes(quint16 v)
 } // namespace
 
 ZvSimModule::ZvSimModule(const ZvSimModuleOptions &options, const ZvLinkKeys &keys, const QString &stateDir)
-    : m_options(options), m_keys(keys), m_stateDir(stateDir)
+    : m_options(options), m_keys(keys), m_stateDir(stateDir), m_firmwareVersion(options.info.firmwareVersion)
 {
     m_clock.start();
     m_iface.instName = options.instanceName;
@@ -308,7 +308,7 @@ quint16 ZvSimModule::reset(const QByteArray &data)
     m_writeStep = WriteStep::Idle;
     m_pending.clear();
     m_ifaceStep = IfaceStep::Idle;
-    m_bootMode = false;
+    setBootMode(false);
     m_clock.restart();
     m_restarted = true;
     return 0;
@@ -322,8 +322,52 @@ quint16 ZvSimModule::bootModeWrite(const QByteArray &frame)
         return InvalidControlSequence;
     if (ZvBytes::u16(frame, 8) != ZvProto::BootModeRequest)
         return InvalidCommandCode;
-    m_bootMode = true;
+    setBootMode(true);
     return 0;
+}
+
+void ZvSimModule::setBootMode(bool on)
+{
+    m_bootMode = on;
+    if (m_stateDir.isEmpty())
+        return;
+    // The marker is how a simulated boot utility finds this module's
+    // bootloader; an update handed over before boot mode does not count.
+    QFile::remove(statePath(QStringLiteral(".fwupdate")));
+    if (on)
+        saveFile(QStringLiteral(".boot"), m_options.address.toUtf8() + '\n');
+    else
+        QFile::remove(statePath(QStringLiteral(".boot")));
+}
+
+ZvModuleInfoBlock ZvSimModule::info() const
+{
+    ZvModuleInfoBlock block = m_options.info;
+    block.firmwareVersion = m_firmwareVersion;
+    return block;
+}
+
+void ZvSimModule::checkFirmwareHandover()
+{
+    if (!m_bootMode || m_stateDir.isEmpty() || m_options.bootStuck)
+        return;
+    QFile handover(statePath(QStringLiteral(".fwupdate")));
+    if (!handover.open(QIODevice::ReadOnly))
+        return;
+    const QString version = QString::fromUtf8(handover.read(64)).trimmed();
+    handover.close();
+    if (version.isEmpty())
+        return; // still being written
+    m_firmwareVersion = version;
+    ++m_infoGeneration;
+    saveFile(QStringLiteral(".fw"), version.toUtf8());
+    // The new firmware starts: as after a reset.
+    m_writeStep = WriteStep::Idle;
+    m_pending.clear();
+    m_ifaceStep = IfaceStep::Idle;
+    setBootMode(false);
+    m_clock.restart();
+    m_restarted = true;
 }
 
 QString ZvSimModule::statePath(const QString &suffix) const
@@ -355,6 +399,17 @@ void ZvSimModule::loadState()
     QFile iface(statePath(QStringLiteral(".iface")));
     if (iface.open(QIODevice::ReadOnly))
         ZvModuleIfaceSettings::fromImage(iface.read(ZvModuleIfaceSettings::ImageSize), m_iface);
+    QFile firmware(statePath(QStringLiteral(".fw")));
+    if (firmware.open(QIODevice::ReadOnly)) {
+        const QString version = QString::fromUtf8(firmware.read(64)).trimmed();
+        if (!version.isEmpty()) {
+            m_firmwareVersion = version;
+            ++m_infoGeneration;
+        }
+    }
+    // A simulator stopped in boot mode starts in its application again.
+    QFile::remove(statePath(QStringLiteral(".boot")));
+    QFile::remove(statePath(QStringLiteral(".fwupdate")));
 }
 
 bool ZvSimModule::saveFile(const QString &suffix, const QByteArray &bytes) const

@@ -16,9 +16,12 @@
 // the Modbus transport: the configuration write sequence with its checks,
 // the stored image served back in blocks, interface settings, reset and
 // boot mode. The stored image is opaque bytes here; only its size and CRC
-// are checked. With a state directory the stored image and the interface
-// settings survive a restart of the simulator; a completion that cannot be
-// kept there fails with the module's flash write error.
+// are checked. With a state directory the stored image, the interface
+// settings and an updated firmware version survive a restart of the
+// simulator; a completion that cannot be kept there fails with the module's
+// flash write error. The state directory is also where a simulated boot
+// utility finds a module in boot mode (NAME.boot) and hands the new
+// firmware version over (NAME.fwupdate).
 //
 // Not thread-safe: its server calls it from its one thread, for every
 // connection, so the commands of several clients never interleave.
@@ -46,6 +49,13 @@ public:
     // True once after each reset the module has carried out.
     bool takeRestart() { return std::exchange(m_restarted, false); }
     bool inBootMode() const { return m_bootMode; }
+    // The information block as served now: the firmware version changes
+    // when an update completes. The generation counts those changes.
+    ZvModuleInfoBlock info() const;
+    quint32 infoGeneration() const { return m_infoGeneration; }
+    // In boot mode: takes a completed firmware update handed over through
+    // the state directory, and leaves boot mode (unless boot-stuck).
+    void checkFirmwareHandover();
     quint16 lastError() const { return m_lastError; }
     void setLastError(quint16 code) { m_lastError = code; }
 
@@ -87,7 +97,11 @@ private:
     ZvModuleIfaceSettings m_pendingIface;
     IfaceStep m_ifaceStep = IfaceStep::Idle;
 
+    void setBootMode(bool on);
+
     bool m_bootMode = false;
+    QString m_firmwareVersion;
+    quint32 m_infoGeneration = 0;
     bool m_restarted = false;
     quint16 m_lastError = 0;
     QElapsedTimer m_clock;

@@ -120,6 +120,8 @@ bool ZvSimModuleOptions::parse(const QString &text, int index, ZvSimModuleOption
             options.shortRead = true;
         else if (key == QLatin1String("image-size") && (ok = parseNumber(value, 0xFFFFFFFFu, n)))
             options.declaredImageSize = qint64(n);
+        else if (key == QLatin1String("boot-stuck") && value.isEmpty())
+            options.bootStuck = true;
         else if (key == QLatin1String("hang") && value.isEmpty())
             options.hang = true;
         else if (key == QLatin1String("offline-after-reset") && (ok = parseNumber(value, MaxPeriodMs, n)))

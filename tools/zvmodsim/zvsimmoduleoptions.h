@@ -15,7 +15,8 @@
 //   hang (requests read, never answered), offline-after-reset=MS (after
 //   answering a reset, connections dropped and refused for MS),
 //   refuse-for=MS (connections refused for MS from the start),
-//   freeze-live-for=MS (the live bit still for MS from the first status read).
+//   freeze-live-for=MS (the live bit still for MS from the first status read),
+//   boot-stuck (boot mode is never left, even when a firmware update completes).
 // CMD is a command code (hex with 0x, or decimal); "all" where a CMD is
 // optional means every command.
 class ZvSimModuleOptions
@@ -44,6 +45,7 @@ public:
     int offlineAfterResetMs = -1;       // -1: a reset keeps the connections
     int refuseForMs = 0;
     int freezeLiveForMs = 0;
+    bool bootStuck = false;
 
     // False with a message in `error` for malformed options.
     static bool parse(const QString &text, int index, ZvSimModuleOptions &options, QString &error);

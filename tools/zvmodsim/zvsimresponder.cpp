@@ -60,7 +60,8 @@ bool ZvSimResponder::init(QString &error)
         return false;
     }
     modbus_set_socket(m_ctx, m_pair[0]);
-    ZvProto::bytesToRegisters(m_module.options().info.toImage(), m_map->tab_input_registers);
+    ZvProto::bytesToRegisters(m_module.info().toImage(), m_map->tab_input_registers);
+    m_infoGeneration = m_module.infoGeneration();
     return true;
 }
 
@@ -69,6 +70,11 @@ QByteArray ZvSimResponder::answer(const QByteArray &request, QString *trace)
     const auto *query = reinterpret_cast<const quint8 *>(request.constData());
     const int length = int(request.size());
     const int function = query[Header];
+    m_module.checkFirmwareHandover();
+    if (m_infoGeneration != m_module.infoGeneration()) {
+        ZvProto::bytesToRegisters(m_module.info().toImage(), m_map->tab_input_registers);
+        m_infoGeneration = m_module.infoGeneration();
+    }
     if (trace)
         *trace += QStringLiteral("tx %1 fc=%2").arg(m_module.port()).arg(function);
     if (function == MODBUS_FC_WRITE_AND_READ_REGISTERS) {

@@ -36,5 +36,6 @@ private:
     ZvSimModule &m_module;
     _modbus *m_ctx = nullptr;
     _modbus_mapping_t *m_map = nullptr;
+    quint32 m_infoGeneration = 0; // of the information block in m_map
     int m_pair[2] = {-1, -1}; // the library writes to [0]; answers are read from [1]
 };
