@@ -1,6 +1,7 @@
 #include "editors/hldevicelistsyncdialog.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -181,6 +182,19 @@ void HLDeviceListSyncDialog::retranslateUi()
     set(m_refreshAction, tr("Refresh connected device list"), QKeySequence(tr("Ctrl+Shift+R")));
     set(m_removeUndetectedAction, tr("Remove all not detected devices"), QKeySequence(tr("Ctrl+Shift+Del")));
     set(m_ifaceSettingsAction, tr("Device Interface Settings..."), QKeySequence(tr("Ctrl+N")));
+}
+
+void HLDeviceListSyncDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        m_cfgModel->retranslate();
+        QAbstractItemModel *con = m_conModel;
+        Q_EMIT con->headerDataChanged(Qt::Horizontal, 0, con->columnCount() - 1);
+        if (con->rowCount() > 0)
+            Q_EMIT con->dataChanged(con->index(0, 0), con->index(con->rowCount() - 1, con->columnCount() - 1));
+    }
+    HLDialog::changeEvent(event);
 }
 
 HLDeviceListSyncDialog *HLDeviceListSyncDialog::openDialog()

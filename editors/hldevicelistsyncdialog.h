@@ -68,6 +68,9 @@ public Q_SLOTS:
     void onCfgTreeItemAppend(const QModelIndex &parent, int first, int last);
     void onConDevSelectionChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QSharedPointer<HLConfigDeviceStateRef> selectedConState() const;
     // Asks `question`, then removes every entry of `devices`; the entries are

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeView>
 
@@ -359,6 +360,7 @@ private Q_SLOTS:
         QByteArray saved = doc.saveToBytes();
 
         ZvConfiguratorDevsync devsync;
+        QString ifaceTitle;
         ModalDriver driver;
         driver.expect("HLDeviceListSyncDialog", [&](QWidget *w) {
             auto *dialog = static_cast<HLDeviceListSyncDialog *>(w);
@@ -393,6 +395,12 @@ private Q_SLOTS:
             QVERIFY(info);
             QCOMPARE(info->serialLabel()->text(), serialC);
             QVERIFY(dialog->ifaceSettingsAction()->isEnabled());
+            // Its interface settings open for it; closed unwritten, nothing
+            // needs a refresh.
+            QSignalSpy refreshAsked(dialog, &HLDeviceListSyncDialog::refreshDevicesReq);
+            dialog->ifaceSettingsAction()->trigger();
+            QCOMPARE(ifaceTitle, QStringLiteral("Interface Settings"));
+            QCOMPARE(refreshAsked.count(), 0);
 
             // Add checked: the third module joins the configuration.
             QVERIFY(dialog->conModel()->setData(third, Qt::Checked, Qt::CheckStateRole));
@@ -418,6 +426,10 @@ private Q_SLOTS:
             QVERIFY(history->undo());
             QCOMPARE(doc.saveToBytes(), saved);
             dialog->accept();
+        });
+        driver.expect("ZvModuleIfaceSettingsDialog", [&](QWidget *w) {
+            ifaceTitle = w->windowTitle();
+            static_cast<QDialog *>(w)->reject();
         });
         driver.expectBox(QMessageBox::Yes);
         HLDeviceListSyncDialog::startDialog(nullptr, doc.devicesCtl(), &devsync);
