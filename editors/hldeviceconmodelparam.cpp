@@ -97,11 +97,9 @@ QVariant HLDeviceConModelParam::displayData(TreeParamsBaseItem *record, int role
     const QSharedPointer<HLConfigDeviceStateRef> state = item->state();
     const HLDeviceConBaseModel::Presence presence = m_model->presence(*state);
     if (m_kind == Name) {
-        if (role == Qt::DisplayRole) {
-            const QString model = state->ref()->modelName();
-            const QString place = state->ref()->displayText();
-            return model.isEmpty() ? place : QStringLiteral("%1 (%2)").arg(model, place);
-        }
+        // The reference's text names the model and where it was found.
+        if (role == Qt::DisplayRole)
+            return state->ref()->displayText();
         if (role == Qt::DecorationRole && presence != HLDeviceConBaseModel::Absent)
             return QIcon(presence == HLDeviceConBaseModel::Present ? QStringLiteral(":/hlicons/ok.png")
                                                                    : QStringLiteral(":/hlicons/error.png"));

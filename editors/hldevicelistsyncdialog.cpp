@@ -241,6 +241,7 @@ void HLDeviceListSyncDialog::setDevStateList(const QList<QSharedPointer<HLConfig
     m_cfgDevTree->expandAll();
     m_conDevTree->expandAll();
     m_cfgDevTree->resizeColumnToContents(0);
+    m_conDevTree->resizeColumnToContents(0);
 }
 
 QList<HLConfigDevice *> HLDeviceListSyncDialog::selectedCfgDevices() const
