@@ -11,11 +11,6 @@
 #include "modlink/deviceref.h"
 #include "uikit/tableviewsettings.h"
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("HLDeviceConBaseModel", text);
-}
-
 static const HLDeviceConItem *itemOf(const TreeParamsBaseItem *record)
 {
     return dynamic_cast<const HLDeviceConItem *>(record);
@@ -29,12 +24,12 @@ HLDeviceConModelParam::HLDeviceConModelParam(HLDeviceConBaseModel *model, Kind k
 
 QString HLDeviceConModelParam::name() const
 {
-    return m_kind == Name ? tr("Devices tree") : tr("Configuration");
+    return m_kind == Name ? QCoreApplication::translate("HLDeviceConBaseModel", "Devices tree") : QCoreApplication::translate("HLDeviceConBaseModel", "Configuration");
 }
 
 QString HLDeviceConModelParam::errorText(const XwError &error)
 {
-    return tr("%1! %2.").arg(tr("Connection Error"), error.text());
+    return QCoreApplication::translate("HLDeviceConBaseModel", "%1! %2.").arg(QCoreApplication::translate("HLDeviceConBaseModel", "Connection Error"), error.text());
 }
 
 bool HLDeviceConModelParam::isReadOnly(TreeParamsBaseItem *record) const
@@ -76,10 +71,10 @@ QString HLDeviceConModelParam::toolTip(TreeParamsBaseItem *record) const
     lines << description.toHtmlEscaped();
     switch (m_model->presence(*state)) {
     case HLDeviceConBaseModel::Present:
-        lines << QStringLiteral("<font color=\"darkgreen\">%1</font>").arg(tr("Device is present in configuration"));
+        lines << QStringLiteral("<font color=\"darkgreen\">%1</font>").arg(QCoreApplication::translate("HLDeviceConBaseModel", "Device is present in configuration"));
         break;
     case HLDeviceConBaseModel::Mismatch:
-        lines << QStringLiteral("<font color=\"red\">%1</font>").arg(tr("Device reference mismatch in configuration"));
+        lines << QStringLiteral("<font color=\"red\">%1</font>").arg(QCoreApplication::translate("HLDeviceConBaseModel", "Device reference mismatch in configuration"));
         break;
     default:
         break;
@@ -108,16 +103,16 @@ QVariant HLDeviceConModelParam::displayData(TreeParamsBaseItem *record, int role
     QBrush brush;
     QString text;
     if (state->error().isError()) {
-        text = tr("Connection Error");
+        text = QCoreApplication::translate("HLDeviceConBaseModel", "Connection Error");
         brush = TableViewSettings::instance()->errorBrush();
     } else if (presence == HLDeviceConBaseModel::Present) {
-        text = tr("In configuration");
+        text = QCoreApplication::translate("HLDeviceConBaseModel", "In configuration");
         brush = TableViewSettings::instance()->goodBrush();
     } else if (presence == HLDeviceConBaseModel::Mismatch) {
-        text = tr("Reference mismatch");
+        text = QCoreApplication::translate("HLDeviceConBaseModel", "Reference mismatch");
         brush = TableViewSettings::instance()->errorBrush();
     } else {
-        text = tr("Not in configuration");
+        text = QCoreApplication::translate("HLDeviceConBaseModel", "Not in configuration");
     }
     if (role == Qt::DisplayRole)
         return text;
