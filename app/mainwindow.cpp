@@ -18,6 +18,7 @@
 #include "devops/hlerrorindication.h"
 #include "devopsui/hlerrormsgboxindicator.h"
 #include "devops/hlopprogressindication.h"
+#include "devops/zvconfiguratordevsync.h"
 #include "devops/zvdevicesconctrl.h"
 #include "devopsui/hlopprogressdialog.h"
 #include "devopsui/zvdevicesconctrlactions.h"
@@ -25,6 +26,7 @@
 #include "discovery/netautodiscoveryserverlist.h"
 #include "firmwareui/firmwareupdateworkflow.h"
 #include "modlink/zvdeviceresolver.h"
+#include "editors/hldevicelistsyncdialog.h"
 #include "editors/zvacqchannelsconfigwidget.h"
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicesconfigtreewidget.h"
@@ -120,6 +122,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_conCtrl, &ZvDevicesConCtrl::devConStateChanged, this, &MainWindow::updateActionsState);
     connect(m_conCtrl, &ZvDevicesConCtrl::busyChanged, this, &MainWindow::onBusyChanged);
+    connect(m_conCtrl, &ZvDevicesConCtrl::browseRequested, this, [this] {
+        HLDeviceListSyncDialog::startDialog(this, m_storage->config()->devicesCtl(), ZvConfiguratorDevsync::instance());
+    });
     connect(m_ui->actionConfigNew, &QAction::triggered, this, &MainWindow::newConfig);
     connect(m_ui->actionConfigLoad, &QAction::triggered, this, &MainWindow::loadConfig);
     connect(m_ui->actionConfigSave, &QAction::triggered, this, &MainWindow::saveConfig);

@@ -20,6 +20,11 @@ ZvDevicesConfigTreeModel::ZvDevicesConfigTreeModel(QObject *parent)
     addParameter(new ZvDevicesConfigTreeModelParamTreeDevFwVersion);
 }
 
+ZvDevicesConfigTreeModel::ZvDevicesConfigTreeModel(NoColumns, QObject *parent)
+    : TreeParamsBaseModel(parent)
+{
+}
+
 void ZvDevicesConfigTreeModel::setDevicesCtl(HLConfigDevicesCtl *devicesCtl)
 {
     if (m_devicesCtl)

@@ -29,6 +29,11 @@ public:
     // Header and cell texts are asked again (after a language change).
     void retranslate();
 
+protected:
+    // For trees that follow the same entries with columns of their own.
+    struct NoColumns {};
+    ZvDevicesConfigTreeModel(NoColumns, QObject *parent);
+
 public Q_SLOTS:
     // Adds the entry's row (and its children's) where the entry stands
     // among its siblings; nothing when it has one.
