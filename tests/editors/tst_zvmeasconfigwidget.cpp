@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "editors/zvacqchannelselectionwidget.h"
@@ -86,6 +87,17 @@ void clickOk(QDialog *dialog)
 
 // The "Measurements" tab under the main window's module filter box, over a
 // document of two acquisition modules, with its undo history.
+// Marks every text it translates.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
+
 class MeasTab
 {
 public:
@@ -195,6 +207,23 @@ private Q_SLOTS:
         t.box->selection()->setDevice(t.b);
         QCOMPARE(t.view(GeneralPage)->model()->rowCount(), 8);
         QCOMPARE(t.view(SetpointsPage)->model()->rowCount(), 8);
+    }
+
+    // Tab titles, column headers and the side tool bar follow a change of language.
+    void retranslated()
+    {
+        MeasTab t;
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.tab->tabs()->tabText(SetpointsPage), QStringLiteral("<Setpoints>"));
+        QCOMPARE(t.view(GeneralPage)->model()->headerData(General::HighPassColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("<High Pass>"));
+        QCOMPARE(t.addCtl(SetpointsPage)->removeAction()->text(), QStringLiteral("<Remove measurements>"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.tab->tabs()->tabText(SetpointsPage), QStringLiteral("Setpoints"));
+        QCOMPARE(t.addCtl(SetpointsPage)->removeAction()->text(), QStringLiteral("Remove measurements"));
     }
 
     void customNameTypedUndoneAndRedone()
