@@ -36,183 +36,183 @@
     <name>HLDeviceConBaseModel</name>
     <message>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево устройств</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">Конфигурация</translation>
+        <translation>Конфигурация</translation>
     </message>
     <message>
         <source>%1! %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1! %2.</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения</translation>
     </message>
     <message>
         <source>Device is present in configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство есть в конфигурации</translation>
     </message>
     <message>
         <source>Device reference mismatch in configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>В конфигурации указано другое подключение устройства</translation>
     </message>
     <message>
         <source>In configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>В конфигурации</translation>
     </message>
     <message>
         <source>Reference mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое подключение</translation>
     </message>
     <message>
         <source>Not in configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет в конфигурации</translation>
     </message>
 </context>
 <context>
     <name>HLDeviceConChangeRefModel</name>
     <message>
         <source>Detected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаруженные устройства</translation>
     </message>
 </context>
 <context>
     <name>HLDeviceConfigStateModel</name>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружено</translation>
     </message>
     <message>
         <source>Not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не обнаружено</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поддерживается</translation>
     </message>
     <message>
         <source>Detected more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружено несколько раз</translation>
     </message>
     <message>
         <source>Device not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не обнаружено</translation>
     </message>
     <message>
         <source>Autodetect not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Автообнаружение не поддерживается</translation>
     </message>
     <message>
         <source>More than one device correspond to this config record</source>
-        <translation type="unfinished"></translation>
+        <translation>Этой записи конфигурации соответствует более одного устройства</translation>
     </message>
     <message>
         <source>Devices tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Дерево устройств</translation>
     </message>
     <message>
         <source>Detection state</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние обнаружения</translation>
     </message>
 </context>
 <context>
     <name>HLDeviceListSyncChangeRefDialog</name>
     <message>
         <source>Device reference change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение подключения устройства</translation>
     </message>
 </context>
 <context>
     <name>HLDeviceListSyncDialog</name>
     <message>
         <source>Device List Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация списка устройств</translation>
     </message>
     <message>
         <source>Devices from configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройства из конфигурации</translation>
     </message>
     <message>
         <source>Detected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаруженные устройства</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об устройстве</translation>
     </message>
     <message>
         <source>Add checked detected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить отмеченные обнаруженные устройства</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished">Ctrl+A</translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Change device reference...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить подключение устройства...</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Change device reference</source>
-        <translation type="unfinished">Изменить подключение устройства</translation>
+        <translation>Изменить подключение устройства</translation>
     </message>
     <message>
         <source>Remove Selected Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные устройства</translation>
     </message>
     <message>
         <source>Refresh connected device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить список подключённых устройств</translation>
     </message>
     <message>
         <source>Ctrl+Shift+R</source>
-        <translation type="unfinished">Ctrl+Shift+R</translation>
+        <translation>Ctrl+Shift+R</translation>
     </message>
     <message>
         <source>Remove all not detected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все необнаруженные устройства</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Del</translation>
     </message>
     <message>
         <source>Device Interface Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевые настройки устройства...</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Remove all selected devices and all associated parameters from current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все выбранные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
     </message>
     <message>
         <source>Remove all not detected devices and all associated parameters from current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все необнаруженные устройства и все связанные с ними параметры из текущей конфигурации?</translation>
     </message>
     <message>
         <source>Devices removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление устройств</translation>
     </message>
     <message>
         <source>Device reference change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение подключения устройства</translation>
     </message>
     <message>
         <source>Parent device is not present in current configuration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительского устройства нет в текущей конфигурации!</translation>
     </message>
     <message>
         <source>Add parent device to configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить родительское устройство в конфигурацию?</translation>
     </message>
 </context>
 <context>
@@ -718,217 +718,217 @@
     <name>ZvMeasChannelSelectionDialog</name>
     <message>
         <source>Measurement Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор измерения</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasChannelSelectionWidget</name>
     <message>
         <source>Module</source>
-        <translation type="unfinished">Модуль</translation>
+        <translation>Модуль</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigAddCtl</name>
     <message>
         <source>Add measurement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить измерение...</translation>
     </message>
     <message>
         <source>Remove measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить измерения</translation>
     </message>
     <message>
         <source>Add measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить измерение</translation>
     </message>
     <message>
         <source>Remove selected measurement from current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное измерение из текущей конфигурации?</translation>
     </message>
     <message>
         <source>Remove all selected measurements (total %1) from current configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все выбранные измерения (всего %1) из текущей конфигурации?</translation>
     </message>
     <message numerus="yes">
         <source>%n measurement condition(s) of the events refer to them and will lose the reference.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ссылки на удаляемые измерения будут потеряны в %n условии измерения в событиях.</numerusform>
+            <numerusform>Ссылки на удаляемые измерения будут потеряны в %n условиях измерения в событиях.</numerusform>
+            <numerusform>Ссылки на удаляемые измерения будут потеряны в %n условиях измерения в событиях.</numerusform>
         </translation>
     </message>
     <message>
         <source>Measurements removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление измерений</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigAddDialog</name>
     <message>
         <source>New measurement addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление нового измерения</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Канал</translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Measurement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип измерения</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigBaseModel</name>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение</translation>
     </message>
     <message>
         <source>Meas</source>
-        <translation type="unfinished"></translation>
+        <translation>Изм.</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigGeneralModel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished">Тип</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ед. изм.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>nX</source>
-        <translation type="unfinished"></translation>
+        <translation>nX</translation>
     </message>
     <message>
         <source>dB Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Шкала дБ</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Clamp value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. фиксации</translation>
     </message>
     <message>
         <source>The value lies outside %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона от %1 до %2.</translation>
     </message>
     <message>
         <source>The minimum is above the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум больше максимума.</translation>
     </message>
     <message>
         <source>Change threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог изменения</translation>
     </message>
     <message>
         <source>Trip Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножение уставок</translation>
     </message>
     <message>
         <source>Low Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>ФНЧ</translation>
     </message>
     <message>
         <source>High Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>ФВЧ</translation>
     </message>
     <message>
         <source>The frequency lies outside %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота вне диапазона от %1 до %2.</translation>
     </message>
     <message>
         <source>The high-pass frequency is at or above the low-pass frequency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота ФВЧ больше или равна частоте ФНЧ.</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigSetpointDialog</name>
     <message>
         <source>Setpoint configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка уставки</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Hysteresis</source>
-        <translation type="unfinished">Гистерезис</translation>
+        <translation>Гистерезис</translation>
     </message>
     <message>
         <source>Upper Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхний уровень</translation>
     </message>
     <message>
         <source>Under Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижний уровень</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigSetpointsModel</name>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Опасность</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>или</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasConfigWidget</name>
     <message>
         <source>General</source>
-        <translation type="unfinished">Общие</translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Уставки</translation>
     </message>
 </context>
 <context>
     <name>ZvMeasGroupTypeSelectionModel</name>
     <message>
         <source>Measurement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип измерения</translation>
     </message>
 </context>
 <context>
     <name>ZvModuleInfoWidget</name>
     <message>
         <source>Module type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип модуля:</translation>
     </message>
     <message>
         <source>Serial number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер:</translation>
     </message>
     <message>
         <source>Firmware version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия прошивки:</translation>
     </message>
 </context>
 <context>
