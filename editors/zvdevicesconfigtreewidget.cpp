@@ -193,4 +193,9 @@ void ZvDevicesConfigTreeWidget::retranslateUi()
     m_removeAction->setToolTip(tr("Remove Device"));
     m_removeAction->setShortcut(QKeySequence(Qt::Key_Delete));
     m_model->retranslate();
+    // Columns at least as wide as their (translated) titles; a wider
+    // column the user chose stays.
+    QHeaderView *header = m_view->header();
+    for (int column = 0; column < header->count() - 1; ++column)
+        header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
 }
