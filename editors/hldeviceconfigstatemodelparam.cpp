@@ -5,7 +5,7 @@
 
 #include "editors/hldeviceconfigstatemodel.h"
 #include "editors/zvdevicesconfigtreemodelparam.h"
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "uikit/tableviewsettings.h"
 

@@ -5,7 +5,7 @@
 
 #include "editors/hldeviceconbasemodel.h"
 #include "editors/hldeviceconitem.h"
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 #include "hlconfig/hldeviceplugin.h"
 #include "hlconfig/hldevicepluginregistry.h"
 #include "modlink/deviceref.h"

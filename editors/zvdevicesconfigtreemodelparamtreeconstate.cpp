@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicestateref.h"
 #include "uikit/tableviewsettings.h"

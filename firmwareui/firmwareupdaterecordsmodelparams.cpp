@@ -1,7 +1,10 @@
 #include "firmwareui/firmwareupdaterecordsmodelparams.h"
 
+#include <QBrush>
+
 #include "hlconfig/hlconfigdevice.h"
 #include "uikit/tableviewsettings.h"
+#include "uikit/zvtextcontrast.h"
 
 
 QString FirmwareUpdateRecordsModelParamSelected::name() const
@@ -37,10 +40,20 @@ QVariant FirmwareUpdateRecordsModelParamSelected::statusBackground(const Firmwar
     }
 }
 
+QVariant FirmwareUpdateRecordsModelParamSelected::statusForeground(const FirmwareUpdateRecord *record)
+{
+    const QVariant background = statusBackground(record);
+    if (!background.canConvert<QBrush>())
+        return QVariant();
+    return QBrush(ZvTextContrast::textOn(background.value<QBrush>().color()));
+}
+
 QVariant FirmwareUpdateRecordsModelParamSelected::displayData(FirmwareUpdateRecord *record, int role) const
 {
     if (role == Qt::BackgroundRole)
         return statusBackground(record);
+    if (role == Qt::ForegroundRole)
+        return statusForeground(record);
     return TableParameterBool<FirmwareUpdateRecord *>::displayData(record, role);
 }
 
@@ -72,6 +85,8 @@ QVariant FirmwareUpdateRecordsModelParamUpdateStatus::displayData(FirmwareUpdate
 {
     if (role == Qt::BackgroundRole)
         return FirmwareUpdateRecordsModelParamSelected::statusBackground(record);
+    if (role == Qt::ForegroundRole)
+        return FirmwareUpdateRecordsModelParamSelected::statusForeground(record);
     return FirmwareUpdateRecordsModelParam::displayData(record, role);
 }
 

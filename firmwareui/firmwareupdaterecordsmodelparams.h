@@ -23,6 +23,8 @@ public:
     bool changesRow() const override { return true; }
 
     static QVariant statusBackground(const FirmwareUpdateRecord *record);
+    // Black or white, whichever stays readable on the status background.
+    static QVariant statusForeground(const FirmwareUpdateRecord *record);
 };
 
 // The base of the display columns: read-only, normal background.
@@ -41,6 +43,7 @@ class FirmwareUpdateRecordsModelParamUpdateStatus : public FirmwareUpdateRecords
 {
 public:
     QString name() const override;
+    int width() const override { return 190; }
     QVariant displayData(FirmwareUpdateRecord *record, int role) const override;
 
     static QString statusText(int status);
@@ -53,6 +56,8 @@ class FirmwareUpdateRecordsModelParamModule : public FirmwareUpdateRecordsModelP
 {
 public:
     QString name() const override;
+    // "Type (IP: address)" of a module fits without eliding.
+    int width() const override { return 260; }
 
 protected:
     QString text(const FirmwareUpdateRecord *record) const override;

@@ -17,7 +17,7 @@
 #include "editors/hldevicelistsyncchangerefdialog.h"
 #include "editors/hldevicelistsyncdialog.h"
 #include "editors/zvmoduleinfowidget.h"
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 #include "editorsfixture.h"
 #include "hlconfig/hlerrors.h"
 #include "modaldriver.h"

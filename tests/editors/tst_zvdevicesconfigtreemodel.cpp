@@ -4,7 +4,7 @@
 
 #include "editors/zvdevicesconfigtreemodel.h"
 #include "editors/zvdevicesconfigtreemodelparamtreeconstate.h"
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 #include "editorsfixture.h"
 #include "tests/hlconfig/hlconfigfixture.h"
 #include "hlconfig/hlconfigdevicestateref.h"

@@ -1,4 +1,4 @@
-#include "editors/zvtextcontrast.h"
+#include "uikit/zvtextcontrast.h"
 
 #include <QtMath>
 
