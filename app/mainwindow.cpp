@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
@@ -152,7 +154,12 @@ MainWindow::~MainWindow()
 void MainWindow::setupTranslations()
 {
     QTranslationSwitch *sw = QTranslationSwitch::instance();
-    sw->setTranslationsDir(QStringLiteral("translations"));
+    // Beside the program in a build tree; in the shared data folder once installed.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QString dir = appDir + QStringLiteral("/translations");
+    if (!QFileInfo(dir).isDir())
+        dir = QDir::cleanPath(appDir + QStringLiteral("/../share/zvconfigurator/translations"));
+    sw->setTranslationsDir(dir);
     for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvconfigurator"})
         sw->addTranslationFile(QLatin1String(name));
     m_ui->menuLanguage->addActions(sw->actions());

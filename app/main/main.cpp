@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QSettings>
 
 #include "app/mainwindow.h"
@@ -15,6 +16,12 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("norvel.ru"));
     QApplication::setApplicationName(QStringLiteral("ZV Configurator"));
     QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION_TEXT));
+    // Lets the desktop match the windows to the installed launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.norvel.zvconfigurator"));
+    QIcon icon;
+    for (int size : {16, 32, 64, 256})
+        icon.addFile(QStringLiteral(":/app/zvconfigurator-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
 
     MainWindow window;
     window.show();

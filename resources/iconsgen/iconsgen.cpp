@@ -1,5 +1,6 @@
 // Draws the application's icons into resources/: each at 32 px and at 64 px
-// as "@2x" (Qt picks that on high-DPI screens). Run by hand after a change:
+// as "@2x" (Qt picks that on high-DPI screens), and the program's own icon
+// at the sizes desktops ask for. Run by hand after a change:
 //   resources/iconsgen/build-and-run
 // The PNGs are committed; the build does not run this.
 #include <QDir>
@@ -494,6 +495,42 @@ const QList<QPair<QString, Draw>> &icons()
     return list;
 }
 
+// The program's icon: a module's vibration trace on a blue plate with the
+// status light lit, drawn on the same 32-unit grid as the tool bar icons.
+void programIcon(QPainter &p)
+{
+    p.setPen(pen(QColor(0x1f, 0x4e, 0x82), 1.2));
+    p.setBrush(vgrad(blueLight, blue, 1, 31));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1b, 0x2a, 0x3a));
+    p.drawRoundedRect(QRectF(5, 7, 22, 15), 2.5, 2.5);
+    QPainterPath trace;
+    for (int i = 0; i <= 80; ++i) {
+        const qreal t = i / 80.0;
+        const qreal x = 6.5 + 19 * t;
+        const qreal y = 14.5 - 5.2 * qExp(-2.6 * t) * qSin(t * 6 * M_PI);
+        if (i == 0)
+            trace.moveTo(x, y);
+        else
+            trace.lineTo(x, y);
+    }
+    p.setPen(pen(greenLight, 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(trace);
+    p.setPen(Qt::NoPen);
+    p.setBrush(greenLight);
+    p.drawEllipse(QPointF(8.5, 26), 1.9, 1.9);
+    p.setBrush(QColor(0xdf, 0xe7, 0xef));
+    p.drawRoundedRect(QRectF(13, 24.8, 14, 2.4), 1.2, 1.2);
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+    return image.save(path, "PNG", 9);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -512,10 +549,20 @@ int main(int argc, char *argv[])
             QString path = outDir + QLatin1Char('/') + name;
             if (scale == 2)
                 path.insert(path.size() - 4, QStringLiteral("@2x"));
-            QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
-            if (!image.save(path, "PNG", 9))
+            if (!save(image, path))
                 return 1;
         }
+    }
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        programIcon(p);
+        p.end();
+        if (!save(image, outDir + QStringLiteral("/app/zvconfigurator-%1.png").arg(size)))
+            return 1;
     }
     return 0;
 }
