@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "testenvironment.h"
+#include <optional>
+
+#include "tests/testenvironment.h"
 #include "zvversion.h"
 
 class tst_Package : public QObject
@@ -25,8 +27,8 @@ private Q_SLOTS:
     void unpackedZvctlStarts();
 
 private:
-    // Runs `program` to its end; empty when it could not run or failed.
-    static QString run(const QString &program, const QStringList &args,
+    // Runs `program` to its end: its output, none when it could not run or failed.
+    static std::optional<QString> run(const QString &program, const QStringList &args,
                        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
     QTemporaryDir m_dir;
@@ -35,7 +37,7 @@ private:
     QStringList m_files;
 };
 
-QString tst_Package::run(const QString &program, const QStringList &args, const QProcessEnvironment &env)
+std::optional<QString> tst_Package::run(const QString &program, const QStringList &args, const QProcessEnvironment &env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -44,7 +46,7 @@ QString tst_Package::run(const QString &program, const QStringList &args, const 
         || process.exitCode() != 0) {
         qWarning("%s %s: %s", qPrintable(program), qPrintable(args.join(QLatin1Char(' '))),
                  process.readAllStandardError().constData());
-        return QString();
+        return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -61,23 +63,25 @@ void tst_Package::initTestCase()
     env.insert(QStringLiteral("ZV_PACKAGE_NO_BUILD"), QStringLiteral("1"));
     env.insert(QStringLiteral("ZV_PACKAGE_DIR"), m_dir.filePath(QStringLiteral("out")));
     const QString script = qEnvironmentVariable("ZV_SOURCE_DIR") + QStringLiteral("/scripts/package");
-    const QString printed = run(script, {}, env).trimmed();
+    const QString printed = run(script, {}, env).value_or(QString()).trimmed();
     m_deb = printed.section(QLatin1Char('\n'), -1);
     QVERIFY2(QFileInfo(m_deb).isFile(), qPrintable(printed));
 
-    const QString listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb});
+    const QString listing = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), m_deb}).value_or(QString());
     for (const QString &line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         m_files.append(line.section(QLatin1Char(' '), -1).section(QStringLiteral(" -> "), 0, 0));
     QVERIFY(!m_files.isEmpty());
 
     m_unpacked = m_dir.filePath(QStringLiteral("root"));
-    QVERIFY(!run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_unpacked}).isNull());
+    QVERIFY(run(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), m_deb, m_unpacked}));
 }
 
 void tst_Package::controlData()
 {
     const auto field = [this](const char *name) {
-        return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb, QLatin1String(name)}).trimmed();
+        return run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), m_deb, QLatin1String(name)})
+            .value_or(QString())
+            .trimmed();
     };
     QCOMPARE(field("Package"), QStringLiteral("zvconfigurator"));
     QCOMPARE(field("Version"), QStringLiteral(ZV_VERSION_TEXT));
@@ -135,12 +139,13 @@ void tst_Package::desktopMetadataValid()
     QFETCH(QString, validator);
     QFETCH(QStringList, args);
     QFETCH(QString, file);
-    QVERIFY(!run(validator, args << QDir(m_unpacked).filePath(file)).isNull());
+    QVERIFY(run(validator, args << QDir(m_unpacked).filePath(file)));
 }
 
 void tst_Package::unpackedZvctlStarts()
 {
-    const QString printed = run(QDir(m_unpacked).filePath(QStringLiteral("usr/bin/zvctl")), {QStringLiteral("--version")});
+    const QString printed =
+        run(QDir(m_unpacked).filePath(QStringLiteral("usr/bin/zvctl")), {QStringLiteral("--version")}).value_or(QString());
     QCOMPARE(printed.trimmed(), QStringLiteral("zvctl " ZV_VERSION_TEXT));
 }
 
