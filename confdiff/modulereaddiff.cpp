@@ -6,6 +6,7 @@
 #include "modlink/zverrors.h"
 #include "xwmeas/deviceconfig.h"
 #include "xwmeas/zvmoduleconfig.h"
+#include "xwmeas/zvmoduletypeinfo.h"
 
 std::unique_ptr<XwMeas::ZvModuleConfig> ModuleReadDiff::asWritten(const XwMeas::ZvModuleConfig &config, XwError &err)
 {
