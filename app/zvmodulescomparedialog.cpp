@@ -35,6 +35,21 @@ QTreeWidget *makeList(QWidget *parent, const char *name, int columns)
     return list;
 }
 
+// A pane of the splitter: `list` under its title, which takes the focus
+// to it with its mnemonic.
+QLabel *addTitled(QSplitter *splitter, QTreeWidget *list)
+{
+    auto *pane = new QWidget(splitter);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(pane);
+    title->setBuddy(list);
+    layout->addWidget(title);
+    layout->addWidget(list);
+    splitter->addWidget(pane);
+    return title;
+}
+
 } // namespace
 
 ZvModulesCompareDialog::ZvModulesCompareDialog(ZvDevicesConCtrl *conCtrl, HLConfig *config, QWidget *parent)
@@ -48,25 +63,11 @@ ZvModulesCompareDialog::ZvModulesCompareDialog(ZvDevicesConCtrl *conCtrl, HLConf
     m_state->setWordWrap(true);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    auto *left = new QWidget(splitter);
-    auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_modulesTitle = new QLabel(left);
-    m_modules = makeList(left, "compareModulesList", 2);
-    m_modulesTitle->setBuddy(m_modules);
-    leftLayout->addWidget(m_modulesTitle);
-    leftLayout->addWidget(m_modules);
-    auto *right = new QWidget(splitter);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    m_differencesTitle = new QLabel(right);
-    m_differences = makeList(right, "compareDifferencesTable", 4);
+    m_modules = makeList(this, "compareModulesList", 2);
+    m_modulesTitle = addTitled(splitter, m_modules);
+    m_differences = makeList(this, "compareDifferencesTable", 4);
     m_differences->setWordWrap(true);
-    m_differencesTitle->setBuddy(m_differences);
-    rightLayout->addWidget(m_differencesTitle);
-    rightLayout->addWidget(m_differences);
-    splitter->addWidget(left);
-    splitter->addWidget(right);
+    m_differencesTitle = addTitled(splitter, m_differences);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 5);
 
@@ -118,6 +119,8 @@ void ZvModulesCompareDialog::retranslate()
     m_takeButton->setToolTip(tr("Replace the document's configuration of the selected module by the module's (undoable)"));
     m_readButton->setText(tr("&Read Again"));
     if (!m_reading) {
+        // The differences are words too: say them again in the new language.
+        compareAll();
         showModules();
         updateState();
     }

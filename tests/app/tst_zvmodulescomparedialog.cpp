@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -129,6 +130,7 @@ private Q_SLOTS:
         const QJsonObject edited = device->deviceConfig()->toJson();
 
         QStringList shown;
+        QString shownRu;
         QString afterTake;
         QVERIFY(inDialog(w, [&](ZvModulesCompareDialog *dialog) {
             QTRY_COMPARE_WITH_TIMEOUT(dialog->comparisons().size(), 1, 30000);
@@ -138,6 +140,21 @@ private Q_SLOTS:
                 shown << differences->topLevelItem(0)->text(column);
             stateText = child<QLabel>(dialog, "compareStateLabel")->text();
             dialog->grab().save(QStringLiteral("/tmp/zv-compare-dialog.png"));
+            // A language switch words the differences anew.
+            const QString translations = qEnvironmentVariable("ZV_BIN_DIR") + QStringLiteral("/translations");
+            QList<QTranslator *> russian;
+            for (const char *domain : {"xwmeas", "xwmeashl", "zvconfigurator"}) {
+                auto *translator = new QTranslator(dialog);
+                if (translator->load(QStringLiteral("%1_ru").arg(QLatin1String(domain)), translations)) {
+                    QCoreApplication::installTranslator(translator);
+                    russian << translator;
+                }
+            }
+            QCOMPARE(russian.size(), 3);
+            shownRu = differences->topLevelItem(0)->text(0) + QStringLiteral(" | ") + differences->topLevelItem(0)->text(1);
+            dialog->grab().save(QStringLiteral("/tmp/zv-compare-dialog-ru.png"));
+            for (QTranslator *translator : std::as_const(russian))
+                QCoreApplication::removeTranslator(translator);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTest::keyClick(dialog, Qt::Key_T, Qt::AltModifier);
             QCOMPARE(dialog->comparisons().first().status, ModuleComparison::Same);
@@ -146,6 +163,7 @@ private Q_SLOTS:
         }));
         QCOMPARE(shown, (QStringList{"Channel 2 \u203a Velocity \u203a Alert setpoint", "upper level", "7.5 mm/s",
                                      "7.1 mm/s"}));
+        QCOMPARE(shownRu, QStringLiteral("Канал 2 \u203a Виброскорость \u203a Уставка предупреждения | верхний уровень"));
         QCOMPARE(stateText, QStringLiteral("1 module(s) differ from the document."));
         QCOMPARE(afterTake, QStringLiteral("Every module holds the document's configuration."));
         // The module's configuration is in the document now...

@@ -69,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(result.at(2).differences.size(), 2);
         QCOMPARE(result.at(2).differences.at(0).field, QStringLiteral("module name"));
         QCOMPARE(result.at(2).differences.at(1).field, QStringLiteral("address"));
-        QCOMPARE(result.at(2).differences.at(1).a, QStringLiteral("127.0.0.5"));
+        QVERIFY(result.at(2).differences.at(1).a.endsWith(QStringLiteral("IP 127.0.0.5")));
+        QVERIFY(result.at(2).differences.at(1).b.endsWith(QStringLiteral("IP 127.0.0.4")));
         QCOMPARE(result.at(3).status, ModuleComparison::OnlyInB);
         QCOMPARE(result.at(3).instance, QStringLiteral("Device2"));
 
