@@ -32,6 +32,7 @@
 #include "xwmeas/zvmeastype.h"
 #include "xwmeas/zvmoduleconfig.h"
 #include "xwmeas/zvmoduletypes.h"
+#include "xwmeas/zvsetpointconditiontype.h"
 #include "xwmeas/zvsetpointconfig.h"
 
 using namespace XwMeas;

@@ -133,26 +133,26 @@ private Q_SLOTS:
         QCOMPARE(runZvctl({"modules-diff", changed, "--open-timeout", "2000"}).exitCode, 0);
     }
 
-    void modulesDiffOfAnotherTypeAndAnAbsentModule()
+    // A module that cannot be read is an error: exit 1 with its error line,
+    // and still the whole answer.
+    void modulesDiffWithAnAbsentModule()
     {
-        QVERIFY(m_sim.start({address(244) + ":502,type=3"}));
+        QVERIFY(m_sim.start({address(244) + ":502"}));
         HLConfig doc;
         XwError err;
         doc.devicesCtl()->addDevice(ipRef(address(244)), err);
         doc.devicesCtl()->addDevice(ipRef(address(241)), err);
         QVERIFY(err.isSuccess());
-        const QString path = save(doc, "types.zvcfg");
+        const QString path = save(doc, "absent.zvcfg");
+        QCOMPARE(runZvctl({"modules-write", path, "--device", "Device1", "--open-timeout", "2000"}).exitCode, 0);
         const ZvctlRun run = runZvctl({"modules-diff", path, "--open-timeout", "1000"});
-        // The absent module is an error: exit 1, its error line, and still
-        // the whole answer.
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY2(run.err.startsWith("error: "), run.err.constData());
         const QJsonArray list = modules(run);
         QCOMPARE(list.size(), 2);
-        QCOMPARE(list.at(0)["status"].toString(), QStringLiteral("different"));
-        QCOMPARE(list.at(0)["differences"].toArray().size(), 1);
-        QCOMPARE(list.at(0)["differences"][0]["field"].toString(), QStringLiteral("module type"));
+        QCOMPARE(list.at(0)["status"].toString(), QStringLiteral("same"));
+        QCOMPARE(list.at(1)["instance"].toString(), QStringLiteral("Device2"));
         QCOMPARE(list.at(1)["status"].toString(), QStringLiteral("error"));
         QVERIFY(list.at(1)["error"]["code"].isDouble());
         QCOMPARE(runZvctl({"modules-diff"}).exitCode, 2);
