@@ -30,10 +30,15 @@ class TestZvctlDiff : public QObject
 
     static QString address(int n) { return QStringLiteral("127.0.0.%1").arg(n); }
 
+    // Channel 2's velocity; the channel enabled (a module is given the
+    // measurements of enabled channels only).
     static XwMeas::ZvMeasConfig *velocity(HLConfig &doc, const QString &instance)
     {
         HLConfigDevice *device = doc.devicesCtl()->findByInstanceText(instance);
-        return device ? device->deviceConfig()->zvConfig()->acq()->channel(1)->measByNumber(1) : nullptr;
+        XwMeas::ZvAcqChannelConfig *channel = device ? device->deviceConfig()->zvConfig()->acq()->channel(1) : nullptr;
+        if (channel)
+            channel->setEnabled(true);
+        return channel ? channel->measByNumber(1) : nullptr;
     }
 
     QString save(HLConfig &doc, const QString &name)
