@@ -169,9 +169,11 @@ void ZvModulesCompareDialog::readModules()
         showModules();
         updateState();
         updateButtons();
+        m_compared = true;
         return;
     }
 
+    m_compared = false;
     m_reading = true;
     m_state->setText(tr("Reading the configuration of %n module(s)...", "", int(devices.size())));
     showModules();
@@ -189,6 +191,7 @@ void ZvModulesCompareDialog::readModules()
     showModules();
     updateState();
     updateButtons();
+    m_compared = true;
 }
 
 void ZvModulesCompareDialog::compareAll()

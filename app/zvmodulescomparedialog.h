@@ -31,6 +31,8 @@ public:
     // Reads and compares the modules again (also started once when shown).
     void readModules();
     const ModuleComparisons &comparisons() const { return m_comparisons; }
+    // A read has ended (or found nothing to read) and nothing reads now.
+    bool hasCompared() const { return m_compared; }
 
     bool closesOnEscape() const override;
 
@@ -75,6 +77,7 @@ private:
     ModuleComparisons m_comparisons;
     bool m_reading = false;
     bool m_started = false;
+    bool m_compared = false;
     // No module was there to read.
     bool m_noModules = false;
 };

@@ -57,6 +57,13 @@ class TestZvModulesCompareDialog : public QObject
         return dialog->findChild<T *>(QLatin1String(name));
     }
 
+    // The window's shortcuts work once it is active again after a dialog.
+    static bool activate(QWidget &w)
+    {
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+
     // Opens the dialog with its shortcut, runs `steps` in it and makes sure
     // it is closed afterwards. False when no dialog came.
     static bool inDialog(MainWindow &w, const DialogSteps &steps)
@@ -64,8 +71,14 @@ class TestZvModulesCompareDialog : public QObject
         bool seen = false;
         QTimer poll;
         connect(&poll, &QTimer::timeout, &poll, [&] {
-            auto *dialog = qobject_cast<ZvModulesCompareDialog *>(QApplication::activeModalWidget());
-            if (!dialog || seen)
+            // Once its first read has ended: the read waits in a local event
+            // loop that the steps must not sit on.
+            ZvModulesCompareDialog *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *open = qobject_cast<ZvModulesCompareDialog *>(top); open && open->isVisible())
+                    dialog = open;
+            }
+            if (!dialog || seen || !dialog->hasCompared())
                 return;
             seen = true;
             poll.stop();
@@ -74,8 +87,7 @@ class TestZvModulesCompareDialog : public QObject
                 dialog->done(QDialog::Rejected);
         });
         poll.start(20);
-        w.activateWindow();
-        if (!QTest::qWaitForWindowActive(&w))
+        if (!activate(w))
             return false;
         QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         return seen;
@@ -104,6 +116,8 @@ private Q_SLOTS:
         XwError err;
         HLConfigDevice *device = w.storage()->config()->devicesCtl()->addDevice(ipRef(address()), err);
         QVERIFY(err.isSuccess());
+        // A module is given the measurements of enabled channels only.
+        device->deviceConfig()->zvConfig()->acq()->channel(1)->setEnabled(true);
         alertUpper(device)->setValue(7.1);
 
         // In the Connection menu, under its object name.
@@ -121,6 +135,7 @@ private Q_SLOTS:
         }));
         QVERIFY2(stateText.startsWith("No modules are connected"), qPrintable(stateText));
 
+        QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
         QTRY_COMPARE(w.conCtrl()->connectedDevices().size(), 1);
         m_boxes.clear();
@@ -151,25 +166,28 @@ private Q_SLOTS:
                 }
             }
             QCOMPARE(russian.size(), 3);
-            shownRu = differences->topLevelItem(0)->text(0) + QStringLiteral(" | ") + differences->topLevelItem(0)->text(1);
+            QTRY_COMPARE(differences->topLevelItem(0)->text(1), QStringLiteral("верхний уровень"));
+            shownRu = differences->topLevelItem(0)->text(0);
             dialog->grab().save(QStringLiteral("/tmp/zv-compare-dialog-ru.png"));
             for (QTranslator *translator : std::as_const(russian))
                 QCoreApplication::removeTranslator(translator);
+            QTRY_COMPARE(differences->topLevelItem(0)->text(1), QStringLiteral("upper level"));
             QVERIFY(QTest::qWaitForWindowActive(dialog));
+            // A mnemonic clicks its button after a short animation.
             QTest::keyClick(dialog, Qt::Key_T, Qt::AltModifier);
-            QCOMPARE(dialog->comparisons().first().status, ModuleComparison::Same);
+            QTRY_COMPARE(dialog->comparisons().first().status, ModuleComparison::Same);
             afterTake = child<QLabel>(dialog, "compareStateLabel")->text();
             QTest::keyClick(dialog, Qt::Key_Escape);
         }));
         QCOMPARE(shown, (QStringList{"Channel 2 \u203a Velocity \u203a Alert setpoint", "upper level", "7.5 mm/s",
                                      "7.1 mm/s"}));
-        QCOMPARE(shownRu, QStringLiteral("Канал 2 \u203a Виброскорость \u203a Уставка предупреждения | верхний уровень"));
+        QCOMPARE(shownRu, QStringLiteral("Канал 2 \u203a Виброскорость \u203a Уставка предупреждения"));
         QCOMPARE(stateText, QStringLiteral("1 module(s) differ from the document."));
         QCOMPARE(afterTake, QStringLiteral("Every module holds the document's configuration."));
         // The module's configuration is in the document now...
         QCOMPARE(float(alertUpper(device)->value()), 7.1f);
         // ...as one modification, which Undo takes back.
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(device->deviceConfig()->toJson(), edited);
 
@@ -187,6 +205,7 @@ private Q_SLOTS:
         QCOMPARE(stateText, QStringLiteral("Every module holds the document's configuration."));
         QCOMPARE(device->deviceConfig()->toJson(), edited);
 
+        QVERIFY(activate(w));
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!w.conCtrl()->isActive());
     }
