@@ -66,10 +66,18 @@ ZvModulesCompareDialog::ZvModulesCompareDialog(ZvDevicesConCtrl *conCtrl, HLConf
     m_modules = makeList(this, "compareModulesList", 2);
     m_modulesTitle = addTitled(splitter, m_modules);
     m_differences = makeList(this, "compareDifferencesTable", 4);
+    // A long place wraps rather than hides its end.
     m_differences->setWordWrap(true);
+    m_differences->setUniformRowHeights(false);
+    // The place takes what the values leave; its tool tip has it whole.
+    m_differences->header()->setStretchLastSection(false);
+    m_differences->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+        m_differences->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_differencesTitle = addTitled(splitter, m_differences);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 5);
+    splitter->setSizes({320, 680});
 
     m_buttons = new QDialogButtonBox(this);
     m_buttons->setObjectName(QStringLiteral("compareButtons"));
@@ -99,7 +107,7 @@ ZvModulesCompareDialog::ZvModulesCompareDialog(ZvDevicesConCtrl *conCtrl, HLConf
     connect(m_buttons, &QDialogButtonBox::rejected, this, &ZvModulesCompareDialog::reject);
 
     retranslate();
-    resize(960, 480);
+    resize(1040, 480);
     updateState();
     updateButtons();
 }
@@ -128,8 +136,14 @@ void ZvModulesCompareDialog::retranslate()
 
 void ZvModulesCompareDialog::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        // The buttons' new texts need their room at once.
+        for (QLayout *inner : {m_buttons->layout(), layout()}) {
+            if (inner)
+                inner->activate();
+        }
+    }
     HLDialog::changeEvent(event);
 }
 
@@ -175,7 +189,7 @@ void ZvModulesCompareDialog::readModules()
 
     m_compared = false;
     m_reading = true;
-    m_state->setText(tr("Reading the configuration of %n module(s)...", "", int(devices.size())));
+    m_state->setText(tr("Reading the modules' configuration..."));
     showModules();
     updateButtons();
     XwError err;
@@ -239,7 +253,7 @@ void ZvModulesCompareDialog::showModules()
             status = tr("Same");
             break;
         case ModuleComparison::Different:
-            status = tr("%n difference(s)", "", int(comparison.differences.size()));
+            status = tr("Different (%1)").arg(comparison.differences.size());
             break;
         default:
             status = comparison.error.isError() ? tr("Error: %1").arg(comparison.error.text()) : tr("Error");
@@ -274,8 +288,6 @@ void ZvModulesCompareDialog::showDifferences()
                                                          difference.valueText(difference.b)});
         item->setToolTip(0, difference.displayText());
     }
-    for (int column = 0; column < 3; ++column)
-        m_differences->resizeColumnToContents(column);
 }
 
 void ZvModulesCompareDialog::updateState()
@@ -300,9 +312,9 @@ void ZvModulesCompareDialog::updateState()
     if (different == 0 && failed == 0 && !m_comparisons.isEmpty())
         text << tr("Every module holds the document's configuration.");
     if (different > 0)
-        text << tr("%n module(s) differ from the document.", "", different);
+        text << tr("Modules that differ from the document: %1.").arg(different);
     if (failed > 0)
-        text << tr("%n module(s) could not be read.", "", failed);
+        text << tr("Modules that could not be read: %1.").arg(failed);
     m_state->setText(text.join(QLatin1Char(' ')));
 }
 

@@ -1061,25 +1061,9 @@
         <source>&amp;Read Again</source>
         <translation>&amp;Прочитать снова</translation>
     </message>
-    <message numerus="yes">
-        <source>Reading the configuration of %n module(s)...</source>
-        <translation>
-            <numerusform>Чтение конфигурации %n модуля...</numerusform>
-            <numerusform>Чтение конфигурации %n модулей...</numerusform>
-            <numerusform>Чтение конфигурации %n модулей...</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Same</source>
         <translation>Совпадает</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n difference(s)</source>
-        <translation>
-            <numerusform>%n отличие</numerusform>
-            <numerusform>%n отличия</numerusform>
-            <numerusform>%n отличий</numerusform>
-        </translation>
     </message>
     <message>
         <source>Error: %1</source>
@@ -1101,25 +1085,25 @@
         <source>Every module holds the document&apos;s configuration.</source>
         <translation>Все модули содержат конфигурацию документа.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n module(s) differ from the document.</source>
-        <translation>
-            <numerusform>%n модуль отличается от конфигурации.</numerusform>
-            <numerusform>%n модуля отличаются от конфигурации.</numerusform>
-            <numerusform>%n модулей отличаются от конфигурации.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n module(s) could not be read.</source>
-        <translation>
-            <numerusform>Не удалось прочитать %n модуль.</numerusform>
-            <numerusform>Не удалось прочитать %n модуля.</numerusform>
-            <numerusform>Не удалось прочитать %n модулей.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Take module configuration into document</source>
         <translation>Взять конфигурацию из модуля</translation>
+    </message>
+    <message>
+        <source>Reading the modules&apos; configuration...</source>
+        <translation>Чтение конфигурации модулей...</translation>
+    </message>
+    <message>
+        <source>Different (%1)</source>
+        <translation>Отличается (%1)</translation>
+    </message>
+    <message>
+        <source>Modules that differ from the document: %1.</source>
+        <translation>Модулей, отличающихся от конфигурации: %1.</translation>
+    </message>
+    <message>
+        <source>Modules that could not be read: %1.</source>
+        <translation>Модулей, которые не удалось прочитать: %1.</translation>
     </message>
 </context>
 </TS>

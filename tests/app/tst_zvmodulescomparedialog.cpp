@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList{"Channel 2 \u203a Velocity \u203a Alert setpoint", "upper level", "7.5 mm/s",
                                      "7.1 mm/s"}));
         QCOMPARE(shownRu, QStringLiteral("Канал 2 \u203a Виброскорость \u203a Уставка предупреждения"));
-        QCOMPARE(stateText, QStringLiteral("1 module(s) differ from the document."));
+        QCOMPARE(stateText, QStringLiteral("Modules that differ from the document: 1."));
         QCOMPARE(afterTake, QStringLiteral("Every module holds the document's configuration."));
         // The module's configuration is in the document now...
         QCOMPARE(float(alertUpper(device)->value()), 7.1f);
