@@ -15,6 +15,7 @@
 #include "app/qtranslationswitch.h"
 #include "app/zvconfigstorage.h"
 #include "app/zvdevicesselectiondialog.h"
+#include "app/zvmodulescompareaction.h"
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
 #include "devops/hlerrorindication.h"
@@ -191,6 +192,7 @@ void MainWindow::fillToolBar()
     m_ui->menuConnection->addAction(m_conActions->openAction());
     m_ui->menuConnection->addAction(m_conActions->closeAction());
     m_ui->menuConnection->addAction(m_conActions->browseAction());
+    m_ui->menuConnection->addAction((new ZvModulesCompareAction(m_conCtrl, m_storage->config(), this))->action());
 
     m_statusWidget = new ZvDevicesConStatusWidget(this);
     m_statusWidget->setObjectName(QStringLiteral("devicesConStatusWidget"));

@@ -23,6 +23,7 @@
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "hlconfig/hldevicesconfigopsetconfigs.h"
 #include "hlconfig/hlerrors.h"
+#include "modlink/device.h"
 #include "modlink/zvconfigimage.h"
 #include "modlink/zverrors.h"
 #include "xwmeas/zvmoduleconfig.h"
@@ -448,6 +449,33 @@ ZvDeviceOpResults ZvDevicesConCtrl::devsReadCfg(const QList<HLConfigDevice *> &d
     }
     return finishOperation(records, ZvDevicesReadCfgTask::opTypeDescr(),
                            tr("Modules configuration read is done successfully!"), err);
+}
+
+ZvDeviceReadResults ZvDevicesConCtrl::devsFetchCfg(const QList<HLConfigDevice *> &devs, XwError &err)
+{
+    if (refuseWhenBusy(err))
+        return {};
+    BusyScope busy(this);
+    const QList<QSharedPointer<ZvDeviceOpRecord>> records = makeRecords<ZvDeviceReadCfgRecord>(devs);
+    // Another module type is no refusal here: the caller tells it apart.
+    for (const QSharedPointer<ZvDeviceOpRecord> &record : records)
+        record->configType = nullptr;
+    if (records.isEmpty())
+        err.add(HLErrors::error(HLErrors::NoModuleTakesPart));
+    else
+        err.add(runOperation(new ZvDevicesReadCfgTask(records), ZvDevicesReadCfgTask::opTypeDescr(),
+                             ZvDevicesReadCfgTask::opId()));
+    ZvDeviceReadResults results;
+    for (const QSharedPointer<ZvDeviceOpRecord> &base : records) {
+        const auto record = base.staticCast<ZvDeviceReadCfgRecord>();
+        err.add(record->error);
+        // The type is read under the module's own lock.
+        results.append({{record->instanceText, record->displayName, record->error},
+                        record->json,
+                        record->hasConfig,
+                        record->device ? record->device->type() : nullptr});
+    }
+    return results;
 }
 
 ZvDeviceOpResults ZvDevicesConCtrl::devsReset(const QList<HLConfigDevice *> &devs, XwError &err)

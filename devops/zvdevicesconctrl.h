@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "devops/zvdeviceopresult.h"
+#include "devops/zvdevicereadresult.h"
 #include "xwmeas/xwclock.h"
 #include "xwmeas/xwerror.h"
 
@@ -67,6 +68,10 @@ public:
     // Error (or the open time-out and a margin have passed).
     ZvDeviceOpResults devsOpenConnection(const QList<HLConfigDevice *> &devs, bool reportErrors);
     ZvDeviceOpResults devsReadCfg(const QList<HLConfigDevice *> &devs, XwError &err);
+    // The read without the document: each module's configuration comes
+    // back in its result, also from a module of another type than its
+    // entry's, and nothing is shown but the progress.
+    ZvDeviceReadResults devsFetchCfg(const QList<HLConfigDevice *> &devs, XwError &err);
     ZvDeviceOpResults devsWriteCfg(const QList<HLConfigDevice *> &devs, XwError &err);
     ZvDeviceOpResults devsReset(const QList<HLConfigDevice *> &devs, XwError &err);
     void devStartBootMode(HLConfigDevice *dev, XwError &err);

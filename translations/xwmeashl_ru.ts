@@ -13,6 +13,59 @@
     </message>
 </context>
 <context>
+    <name>ConfDiffNames</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>DIN %1</source>
+        <translation>DIN %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не задано</translation>
+    </message>
+    <message>
+        <source>measurement %1</source>
+        <translation>измерение %1</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <translation>Событие %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfDiffRecorder</name>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>вкл.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentDiff</name>
+    <message>
+        <source>module name</source>
+        <translation>имя модуля</translation>
+    </message>
+    <message>
+        <source>module enabled</source>
+        <translation>модуль включён</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>адрес</translation>
+    </message>
+</context>
+<context>
     <name>HLChannelDataType</name>
     <message>
         <source>Analog Samples</source>
@@ -296,6 +349,244 @@
     <message>
         <source>Operation finished with error</source>
         <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>LogicSchemeDiff</name>
+    <message>
+        <source>Logic scheme</source>
+        <translation>Логическая схема</translation>
+    </message>
+    <message>
+        <source>base element</source>
+        <translation>базовый элемент</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>элемент</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>условие</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>измерение</translation>
+    </message>
+    <message>
+        <source>%1, input %2</source>
+        <translation>%1, вход %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleConfigDiff</name>
+    <message>
+        <source>module type</source>
+        <translation>тип модуля</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестен</translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation>канал</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>событие</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>включено</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>channel type</source>
+        <translation>тип канала</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Датчик</translation>
+    </message>
+    <message>
+        <source>sensor type</source>
+        <translation>тип датчика</translation>
+    </message>
+    <message>
+        <source>connection method</source>
+        <translation>способ подключения</translation>
+    </message>
+    <message>
+        <source>scale factor</source>
+        <translation>коэфф. преобразования</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>смещение</translation>
+    </message>
+    <message>
+        <source>max valid</source>
+        <translation>макс. допустимое</translation>
+    </message>
+    <message>
+        <source>min valid</source>
+        <translation>мин. допустимое</translation>
+    </message>
+    <message>
+        <source>short-circuit check</source>
+        <translation>контроль КЗ</translation>
+    </message>
+    <message>
+        <source>short-circuit threshold</source>
+        <translation>порог КЗ</translation>
+    </message>
+    <message>
+        <source>open-circuit check</source>
+        <translation>контроль обрыва</translation>
+    </message>
+    <message>
+        <source>open-circuit threshold</source>
+        <translation>порог обрыва</translation>
+    </message>
+    <message>
+        <source>Phase trigger</source>
+        <translation>Фазовая метка</translation>
+    </message>
+    <message>
+        <source>threshold</source>
+        <translation>порог</translation>
+    </message>
+    <message>
+        <source>hysteresis</source>
+        <translation>гистерезис</translation>
+    </message>
+    <message>
+        <source>events per revolution</source>
+        <translation>событий на оборот</translation>
+    </message>
+    <message>
+        <source>polarity</source>
+        <translation>полярность</translation>
+    </message>
+    <message>
+        <source>measurement</source>
+        <translation>измерение</translation>
+    </message>
+    <message>
+        <source>parameter</source>
+        <translation>параметр</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>минимум</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>максимум</translation>
+    </message>
+    <message>
+        <source>clamp value</source>
+        <translation>знач. фиксации</translation>
+    </message>
+    <message>
+        <source>change threshold</source>
+        <translation>порог изменения</translation>
+    </message>
+    <message>
+        <source>trip multiplier</source>
+        <translation>умножение уставок</translation>
+    </message>
+    <message>
+        <source>dB scale</source>
+        <translation>шкала дБ</translation>
+    </message>
+    <message>
+        <source>dB base</source>
+        <translation>опорное значение дБ</translation>
+    </message>
+    <message>
+        <source>High-pass filter</source>
+        <translation>ФВЧ</translation>
+    </message>
+    <message>
+        <source>Low-pass filter</source>
+        <translation>ФНЧ</translation>
+    </message>
+    <message>
+        <source>Alert setpoint</source>
+        <translation>Уставка предупреждения</translation>
+    </message>
+    <message>
+        <source>Danger setpoint</source>
+        <translation>Уставка опасности</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>частота</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>условие</translation>
+    </message>
+    <message>
+        <source>upper level</source>
+        <translation>верхний уровень</translation>
+    </message>
+    <message>
+        <source>upper hysteresis</source>
+        <translation>гистерезис верхнего уровня</translation>
+    </message>
+    <message>
+        <source>under level</source>
+        <translation>нижний уровень</translation>
+    </message>
+    <message>
+        <source>under hysteresis</source>
+        <translation>гистерезис нижнего уровня</translation>
+    </message>
+    <message>
+        <source>relay</source>
+        <translation>реле</translation>
+    </message>
+    <message>
+        <source>normal state</source>
+        <translation>нормальное состояние</translation>
+    </message>
+    <message>
+        <source>initial state</source>
+        <translation>начальное состояние</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>latching</source>
+        <translation>с фиксацией</translation>
+    </message>
+    <message>
+        <source>delay</source>
+        <translation>задержка</translation>
+    </message>
+    <message>
+        <source>control event</source>
+        <translation>управляющее событие</translation>
+    </message>
+    <message>
+        <source>reset event</source>
+        <translation>событие сброса</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>вход</translation>
     </message>
 </context>
 <context>

@@ -988,4 +988,122 @@
         <translation>IP-адрес</translation>
     </message>
 </context>
+<context>
+    <name>ZvModulesCompareAction</name>
+    <message>
+        <source>Compare with Modules...</source>
+        <translation>Сравнить с модулями...</translation>
+    </message>
+    <message>
+        <source>Read the connected modules and show how they differ from the document</source>
+        <translation>Прочитать подключённые модули и показать их отличия от конфигурации</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Ctrl+Shift+D</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModulesCompareDialog</name>
+    <message>
+        <source>Compare with Modules</source>
+        <translation>Сравнение с модулями</translation>
+    </message>
+    <message>
+        <source>&amp;Modules:</source>
+        <translation>&amp;Модули:</translation>
+    </message>
+    <message>
+        <source>&amp;Differences (document → module):</source>
+        <translation>&amp;Отличия (конфигурация → модуль):</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>In the document</source>
+        <translation>В конфигурации</translation>
+    </message>
+    <message>
+        <source>In the module</source>
+        <translation>В модуле</translation>
+    </message>
+    <message>
+        <source>&amp;Write Document to Module</source>
+        <translation>&amp;Записать в модуль</translation>
+    </message>
+    <message>
+        <source>Write the document&apos;s configuration into the selected module</source>
+        <translation>Записать конфигурацию документа в выбранный модуль</translation>
+    </message>
+    <message>
+        <source>&amp;Take Module into Document</source>
+        <translation>&amp;Взять из модуля</translation>
+    </message>
+    <message>
+        <source>Replace the document&apos;s configuration of the selected module by the module&apos;s (undoable)</source>
+        <translation>Заменить конфигурацию выбранного модуля в документе конфигурацией из модуля (можно отменить)</translation>
+    </message>
+    <message>
+        <source>&amp;Read Again</source>
+        <translation>&amp;Прочитать снова</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Совпадает</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>No modules are connected. Open the modules connection (Ctrl+E), then read again.</source>
+        <translation>Нет подключённых модулей. Подключитесь к модулям (Ctrl+E) и прочитайте снова.</translation>
+    </message>
+    <message>
+        <source>Another operation is running; read again when it has ended.</source>
+        <translation>Выполняется другая операция; прочитайте снова, когда она завершится.</translation>
+    </message>
+    <message>
+        <source>Every module holds the document&apos;s configuration.</source>
+        <translation>Все модули содержат конфигурацию документа.</translation>
+    </message>
+    <message>
+        <source>Take module configuration into document</source>
+        <translation>Взять конфигурацию из модуля</translation>
+    </message>
+    <message>
+        <source>Reading the modules&apos; configuration...</source>
+        <translation>Чтение конфигурации модулей...</translation>
+    </message>
+    <message>
+        <source>Different (%1)</source>
+        <translation>Отличается (%1)</translation>
+    </message>
+    <message>
+        <source>Modules that differ from the document: %1.</source>
+        <translation>Модулей, отличающихся от конфигурации: %1.</translation>
+    </message>
+    <message>
+        <source>Modules that could not be read: %1.</source>
+        <translation>Модулей, которые не удалось прочитать: %1.</translation>
+    </message>
+</context>
 </TS>

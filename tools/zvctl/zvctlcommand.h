@@ -12,7 +12,8 @@
 class ZvctlCommand
 {
 public:
-    enum ExitCode { Success = 0, Failure = 1, UsageError = 2 };
+    // Differs: the comparisons (doc-diff, modules-diff) found a difference.
+    enum ExitCode { Success = 0, Failure = 1, UsageError = 2, Differs = 3 };
 
     ZvctlCommand(const QString &name, const QString &synopsis, const QString &summary);
     virtual ~ZvctlCommand() = default;
