@@ -142,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(names(f->menuAdditionalActions->actions()),
                  (QStringList{"actionFirmwareUpdate", "actionWriteFirmwareFromFile", "actionResetModules"}));
         const QList<QAction *> con = f->menuConnection->actions();
-        QCOMPARE(con, (QList<QAction *>{w.conActions()->openAction(), w.conActions()->closeAction(), w.conActions()->browseAction()}));
+        QCOMPARE(con, (QList<QAction *>{w.conActions()->openAction(), w.conActions()->closeAction(), w.conActions()->browseAction(),
+                                        w.findChild<QAction *>(QStringLiteral("actionCompareWithModules"))}));
         QCOMPARE(con.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(con.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(con.at(2)->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
