@@ -47,6 +47,9 @@ LogicalSchemeView::LogicalSchemeView(QWidget *parent)
     , m_menu(new QMenu(this))
 {
     m_view->setObjectName(QStringLiteral("schemeView"));
+    // Items move with every layout; a spatial index would be rebuilt each
+    // time, and a scheme has too few items for lookups to need one.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_view->setScene(m_scene);
     m_view->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,13 +199,13 @@ void LogicalSchemeView::deleteSubtree(SchemeElement *element)
 void LogicalSchemeView::layoutScheme()
 {
     SchemeLayout::apply(m_root);
-    // The scene is as large as the drawing, also after parts were removed.
+    // The scene is as large as the drawing, also after parts were removed:
+    // the boxes, with room for the pins and lines beside them.
     QRectF bounds;
-    for (QGraphicsItem *item : m_scene->items()) {
-        if (item != m_focusMark && item->isVisible())
-            bounds |= item->sceneBoundingRect();
-    }
-    m_scene->setSceneRect(bounds.adjusted(-SceneMargin, -SceneMargin, SceneMargin, SceneMargin));
+    for (const SchemeElement *element : elements())
+        bounds |= element->sceneRect();
+    const qreal margin = SceneMargin + SchemeElementPin::Length + SchemeLayout::ColumnGap;
+    m_scene->setSceneRect(bounds.adjusted(-margin, -SceneMargin, margin, SceneMargin));
     updateFocusMark();
 }
 

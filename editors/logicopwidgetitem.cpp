@@ -27,6 +27,9 @@ LogicOpWidgetItem::LogicOpWidgetItem(const XwMeas::ZvLogicElementType *type, QWi
     inner->addWidget(m_label);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // Embedded in the scheme's scene the box is a window of its own: its
+    // size is the scene's business, not the window system's.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->addWidget(frame);
     setFixedSize(60, 80);
     retranslateUi();

@@ -17,7 +17,8 @@
 #include "xwmeas/zvmeascondtype.h"
 
 namespace {
-constexpr int FieldWidth = 185;
+// Wide enough for "Channel 12: Displacement (Peak-Peak)"; the tooltip has the rest.
+constexpr int FieldWidth = 240;
 const char unresolvedStyle[] = "QLineEdit { color : red;}";
 } // namespace
 
@@ -57,11 +58,13 @@ MeasConditionElementWidget::MeasConditionElementWidget(XwMeas::ZvLogicElementCon
     form->addRow(m_conditionLabel, m_condition);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // Embedded in the scheme's scene the box is a window of its own: its
+    // size is the scene's business, not the window system's.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->addWidget(frame);
     setTabOrder(m_device, m_meas);
     setTabOrder(m_meas, m_condition);
 
-    fillConditions();
     connect(m_condition, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_showing || index < 0)
             return;
@@ -73,7 +76,8 @@ MeasConditionElementWidget::MeasConditionElementWidget(XwMeas::ZvLogicElementCon
         connect(ref, &HLConfigChannelZvRef::channelParamsChanged, this, &MeasConditionElementWidget::showMeasInfo);
     }
     retranslateUi();
-    uiUpdate();
+    if (m_element)
+        setMeasCond(m_element->condType());
 }
 
 void MeasConditionElementWidget::fillConditions()

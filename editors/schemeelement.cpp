@@ -4,6 +4,8 @@
 #include <QGraphicsScene>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "editors/logicalschemeview.h"
 #include "editors/schemeelementinput.h"
 #include "editors/schemeelementoutput.h"
@@ -15,9 +17,14 @@ SchemeElement::SchemeElement(QGraphicsScene *scene, XwMeas::ZvLogicElementConfig
     , m_scene(scene)
     , m_model(model)
 {
+    widget->ensurePolished();
     if (!widget->testAttribute(Qt::WA_Resized))
         widget->resize(widget->sizeHint());
     m_proxy = scene->addWidget(widget);
+    // A box with fields takes the keyboard focus (then given to its first field).
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    if (std::any_of(children.cbegin(), children.cend(), [](const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; }))
+        m_proxy->setFocusPolicy(Qt::StrongFocus);
     for (int i = 0; i < inputCount; ++i) {
         auto *pin = new SchemeElementInput(this);
         scene->addItem(pin);

@@ -40,6 +40,9 @@ SchemeEventRootElementWidget::SchemeEventRootElementWidget(XwMeas::ZvEventConfig
     inner->addLayout(form);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // Embedded in the scheme's scene the box is a window of its own: its
+    // size is the scene's business, not the window system's.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     outer->addWidget(frame);
     setTabOrder(m_name, m_enabled);
 

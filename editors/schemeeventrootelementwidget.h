@@ -31,7 +31,9 @@ Q_SIGNALS:
     void enabledToggled(bool enabled);
 
 public Q_SLOTS:
+    // Show the event's state; nothing is written back.
     void setName(const QString &name);
+    // Ticks the box (this hides QWidget::setEnabled, which the box never needs).
     void setEnabled(bool enabled);
     void uiUpdate() override;
 

@@ -113,6 +113,9 @@ void ZvEventsConfigHeaderWidget::retranslateUi()
     m_addAction->setShortcut(QKeySequence(tr("Ctrl+A")));
     m_removeAction->setShortcut(QKeySequence(tr("Ctrl+D")));
     Q_EMIT m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+    // The rows name their events in the current language ("Event 2").
+    if (m_model->rowCount() > 0)
+        Q_EMIT m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, 0));
 }
 
 QWidget *ZvEventsConfigHeaderWidget::dialogParent() const

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGraphicsProxyWidget>
@@ -67,11 +68,6 @@ namespace {
 
 // Rows of the connect dialog.
 enum Kind { And, Or, Not, MeasCond };
-
-QJsonObject json(const QByteArray &bytes)
-{
-    return QJsonDocument::fromJson(bytes).object();
-}
 
 // The module's events as the file holds them.
 QJsonArray eventsJson(const HLConfigDevice *device)
@@ -166,7 +162,13 @@ public:
     }
     ~EventsTab() { history->attach(nullptr); }
 
-    bool activate() { return QTest::qWaitForWindowActive(&window); }
+    // Also after a dialog closed: the offscreen platform does not hand the
+    // activation back to the window below.
+    bool activate()
+    {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
 
     ZvEventsConfigHeaderWidget *header() const { return tab->header(); }
     ZvEventConfigLogicalSchemeView *scheme() const { return tab->schemeView(); }
@@ -182,9 +184,17 @@ public:
             e = e ? e->inputElement(k) : nullptr;
         return e;
     }
-    void clickInput(SchemeElement *e, int k, Qt::MouseButton button = Qt::LeftButton)
+    void clickInput(SchemeElement *e, int k)
     {
-        QTest::mouseClick(view()->viewport(), button, {}, at(e->inputs().at(k)->outerEnd()));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at(e->inputs().at(k)->outerEnd()));
+    }
+    // The context menu as a right click asks for it (QTest's clicks go to the
+    // widget directly, past the window that turns them into menu requests).
+    void contextMenuAt(SchemeElement *e, int k)
+    {
+        const QPoint pos = at(e->inputs().at(k)->outerEnd());
+        QContextMenuEvent request(QContextMenuEvent::Mouse, pos, view()->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(view()->viewport(), &request);
     }
     // A click into a field of an element's box.
     void clickField(SchemeElement *e, QWidget *field)
@@ -457,7 +467,9 @@ private Q_SLOTS:
         QCOMPARE(t.element({0})->inputs().at(1)->pen().color(), QColor(Qt::red));
         QCOMPARE(t.scheme()->focusedInput(), t.element({0})->inputs().at(1));
 
-        // Tab into the condition's fields, then to the condition box.
+        // Tab into the condition's fields, then to the condition box (the
+        // window is active again after the dialogs).
+        QVERIFY(t.activate());
         t.key(Qt::Key_Up);
         t.key(Qt::Key_Left);
         t.key(Qt::Key_Left);
@@ -576,7 +588,7 @@ private Q_SLOTS:
         for (int answer : answers)
             driver.expectBox(QMessageBox::StandardButton(answer));
         chooseFromMenu(this, action);
-        t.clickInput(t.root(), 0, Qt::RightButton);
+        t.contextMenuAt(t.root(), 0);
         QTRY_VERIFY(driver.done());
         if (answers.size() > 1) {
             QCOMPARE(driver.titles(), (QStringList{QStringLiteral("Element removal"), QStringLiteral("Elements removal")}));
@@ -705,7 +717,7 @@ private Q_SLOTS:
         QCOMPARE(t.saved(), before);
         QCOMPARE(relayRef(t.a, 0, true)->channel(), eventOfA(1));
         QCOMPARE(relayRef(t.b, 0, true)->channel(), eventOfA(2));
-        QTRY_COMPARE(t.scheme()->event()->customName(), QStringLiteral("Trip"));
+        QTRY_VERIFY(t.scheme()->event() && t.scheme()->event()->customName() == QLatin1String("Trip"));
         QVERIFY(t.history->redo());
         QCOMPARE(t.saved(), removed);
     }

@@ -2,9 +2,11 @@
 // 500 elements (a NOT over a balanced tree of AND and OR gates whose leaves
 // are measurement conditions), shown on the offscreen platform: the
 // benchmarks in bench/ may not link the widgets. Prints the time to draw
-// the scheme (every element built and laid out), to paint the whole scene,
-// and of a layout alone; the memory the drawing takes; and whether
-// repeated layouts and redraws make the process grow.
+// the scheme (every element built and laid out, then the view painted), to
+// paint the whole scene, and of a layout alone, each with the processor
+// time of the GUI thread, which a busy machine does not inflate; the memory
+// the drawing takes; and whether repeated layouts and redraws make the
+// process grow.
 //
 //     zvschemebench                    # goal: built, laid out and painted < 200 ms
 //     zvschemebench --screenshot F.png # the Events tab with a small scheme, for a look
@@ -211,13 +213,20 @@ int main(int argc, char **argv)
     auto *view = new ZvEventConfigLogicalSchemeView;
     layout->addWidget(view);
     window.show();
-    // Qt's own first-use costs (style, fonts) are not the editor's.
-    window.grab();
-    view->setEvent(channel);
-    view->setEvent(nullptr);
+    // Qt's own first-use costs (style, fonts, glyph caches) are not the
+    // editor's, nor is the allocator settling: rounds before anything is
+    // measured (the process settles about 0.5 MiB above its first round).
+    for (int warmUp = 0; warmUp < Runs; ++warmUp) {
+        view->setEvent(channel);
+        window.grab();
+        paintScene(view->scene());
+        view->setEvent(nullptr);
+    }
     const qint64 emptyKiB = residentKiB();
 
-    std::vector<double> drawMs, paintMs, totalMs, cpuMs;
+    // Drawn: the scheme built and laid out, then the view painted as the
+    // person sees it. The whole scene painted (every box, scaled) besides.
+    std::vector<double> drawMs, drawCpuMs, shownMs, shownCpuMs, sceneMs, sceneCpuMs;
     qint64 drawnKiB = 0;
     for (int run = 0; run < Runs; ++run) {
         view->setEvent(nullptr);
@@ -226,13 +235,17 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         view->setEvent(channel);
-        const double drawn = t.nsecsElapsed() / 1e6;
+        drawMs.push_back(t.nsecsElapsed() / 1e6);
+        drawCpuMs.push_back((BenchCpu::threadSeconds(pthread_self()) - cpu) * 1e3);
+        window.grab();
+        shownMs.push_back(t.nsecsElapsed() / 1e6);
+        shownCpuMs.push_back((BenchCpu::threadSeconds(pthread_self()) - cpu) * 1e3);
+        const double sceneCpu = BenchCpu::threadSeconds(pthread_self());
+        QElapsedTimer s;
+        s.start();
         paintScene(view->scene());
-        const double painted = t.nsecsElapsed() / 1e6;
-        cpuMs.push_back((BenchCpu::threadSeconds(pthread_self()) - cpu) * 1e3);
-        drawMs.push_back(drawn);
-        paintMs.push_back(painted - drawn);
-        totalMs.push_back(painted);
+        sceneMs.push_back(s.nsecsElapsed() / 1e6);
+        sceneCpuMs.push_back((BenchCpu::threadSeconds(pthread_self()) - sceneCpu) * 1e3);
         drawnKiB = residentKiB() - before;
     }
     const qsizetype items = view->scene()->items().size();
@@ -250,15 +263,18 @@ int main(int argc, char **argv)
     const qint64 redrawGrowth = residentKiB() - emptyKiB;
 
     std::printf("scheme: %d elements (%lld scene items)\n", Elements, static_cast<long long>(items));
-    std::printf("scheme built and laid out: median %.1f ms, max %.1f ms\n", median(drawMs), maximum(drawMs));
-    std::printf("whole scene painted: median %.1f ms, max %.1f ms\n", median(paintMs), maximum(paintMs));
-    std::printf("built, laid out and painted: median %.1f ms, max %.1f ms (goal < 200 ms: %s); processor time: "
-                "median %.1f ms\n",
-                median(totalMs), maximum(totalMs), verdict(median(totalMs) < 200), median(cpuMs));
+    std::printf("built and laid out: median %.1f ms, max %.1f ms (processor time: median %.1f ms)\n",
+                median(drawMs), maximum(drawMs), median(drawCpuMs));
+    std::printf("built, laid out and the view painted: median %.1f ms, max %.1f ms (processor time: median %.1f ms; "
+                "goal < 200 ms: %s)\n",
+                median(shownMs), maximum(shownMs), median(shownCpuMs), verdict(median(shownMs) < 200));
+    std::printf("whole scene painted (all %d boxes, scaled): median %.1f ms, max %.1f ms (processor time: median "
+                "%.1f ms)\n",
+                Elements, median(sceneMs), maximum(sceneMs), median(sceneCpuMs));
     std::printf("layout alone: median %.2f ms, max %.2f ms\n", median(layoutMs), maximum(layoutMs));
     std::printf("memory of the drawn scheme: %.1f MiB\n", drawnKiB / 1024.0);
-    std::printf("growth after %d layouts: %lld KiB; after %d draws and clears: %lld KiB (goal: none: %s)\n", Layouts,
-                static_cast<long long>(layoutGrowth), Runs, static_cast<long long>(redrawGrowth),
-                verdict(layoutGrowth <= 64 && redrawGrowth <= 1024));
+    std::printf("growth after %d more layouts: %lld KiB; after %d more draws and clears: %lld KiB (goal: none: %s)\n",
+                Layouts, static_cast<long long>(layoutGrowth), Runs, static_cast<long long>(redrawGrowth),
+                verdict(layoutGrowth <= 64 && redrawGrowth <= 256));
     return 0;
 }
