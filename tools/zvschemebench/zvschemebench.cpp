@@ -9,7 +9,7 @@
 // process grow.
 //
 //     zvschemebench                    # goal: built, laid out and painted < 200 ms
-//     zvschemebench --screenshot F.png # the Events tab with a small scheme, for a look
+//     zvschemebench --screenshot F.png [ru] # the Events tab with a small scheme, for a look
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <malloc.h>
@@ -145,6 +146,17 @@ qint64 residentKiB()
     return BenchMemory::statusKiB("VmRSS");
 }
 
+// The program's catalogues for `language` from the translations beside it.
+void loadTranslations(const QString &language, QObject *owner)
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    for (const char *domain : {"qt", "xwmeas", "xwmeashl", "zvconfigurator"}) {
+        auto *translator = new QTranslator(owner);
+        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(domain), language), dir))
+            QCoreApplication::installTranslator(translator);
+    }
+}
+
 int screenshot(const QString &path)
 {
     HLConfig doc;
@@ -192,8 +204,11 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--screenshot"))
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--screenshot")) {
+        if (args.size() > 3)
+            loadTranslations(args.at(3), &app);
         return screenshot(args.at(2));
+    }
 
     HLConfig doc;
     HLConfigDevice *device = addModule(doc, QStringLiteral("10.0.0.1"));
