@@ -52,3 +52,14 @@ bool HLDeviceConfigEdit::commit()
     tracker->execute(op.release());
     return true;
 }
+
+void HLDeviceConfigEdit::rollback()
+{
+    for (const Watched &watched : std::as_const(m_watched)) {
+        if (!watched.device || !watched.device->deviceConfig())
+            continue;
+        if (watched.device->deviceConfig()->toJson() != watched.before)
+            watched.device->deviceConfig()->loadConfig(watched.before);
+    }
+    m_watched.clear();
+}

@@ -26,6 +26,10 @@ public:
     void watch(HLConfigDevice *device);
     // True when a watched configuration changed (and was recorded).
     bool commit();
+    // Puts every watched configuration back as it was when watched and
+    // forgets them, so that a commit afterwards records nothing: for an edit
+    // the person withdrew half-way (a dialog cancelled after the change).
+    void rollback();
 
 private:
     struct Watched

@@ -243,6 +243,101 @@
     </message>
 </context>
 <context>
+    <name>LogicalSchemeView</name>
+    <message>
+        <source>Connect...</source>
+        <translation>Подключить...</translation>
+    </message>
+    <message>
+        <source>Insert element...</source>
+        <translation>Вставить элемент...</translation>
+    </message>
+    <message>
+        <source>Remove all connected elements</source>
+        <translation>Удалить все подключённые элементы</translation>
+    </message>
+    <message>
+        <source>Remove one connected element</source>
+        <translation>Удалить один подключённый элемент</translation>
+    </message>
+    <message>
+        <source>Connect %1</source>
+        <translation>Подключить %1</translation>
+    </message>
+    <message>
+        <source>Inserted element has no inputs.</source>
+        <translation>У вставляемого элемента нет входов.</translation>
+    </message>
+    <message>
+        <source>All connected to selected input elements would be removed!</source>
+        <translation>Все элементы, подключённые к выбранному входу, будут удалены!</translation>
+    </message>
+    <message>
+        <source>Proceed with operation?</source>
+        <translation>Продолжить операцию?</translation>
+    </message>
+    <message>
+        <source>Element insertion</source>
+        <translation>Вставка элемента</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Вставить %1</translation>
+    </message>
+    <message>
+        <source>Elements removal</source>
+        <translation>Удаление элементов</translation>
+    </message>
+    <message>
+        <source>Do you want to remove ALL connected to this input elements?</source>
+        <translation>Удалить ВСЕ элементы, подключённые к этому входу?</translation>
+    </message>
+    <message>
+        <source>Remove elements</source>
+        <translation>Удалить элементы</translation>
+    </message>
+    <message>
+        <source>Element removal</source>
+        <translation>Удаление элемента</translation>
+    </message>
+    <message>
+        <source>Do you want to remove one connected to this input element?</source>
+        <translation>Удалить один элемент, подключённый к этому входу?</translation>
+    </message>
+    <message>
+        <source>Removed element has more than one connected input.</source>
+        <translation>У удаляемого элемента подключено больше одного входа.</translation>
+    </message>
+    <message>
+        <source>All elements connected not to first input would be removed!</source>
+        <translation>Все элементы, подключённые не к первому входу, будут удалены!</translation>
+    </message>
+    <message>
+        <source>Remove element</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Choose the measurement of a condition</source>
+        <translation>Выбрать измерение условия</translation>
+    </message>
+    <message>
+        <source>Change the condition</source>
+        <translation>Изменить условие</translation>
+    </message>
+    <message>
+        <source>Rename event</source>
+        <translation>Переименовать событие</translation>
+    </message>
+    <message>
+        <source>Enable event</source>
+        <translation>Включить событие</translation>
+    </message>
+    <message>
+        <source>Disable event</source>
+        <translation>Отключить событие</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>New Configuration</source>
@@ -371,6 +466,43 @@
     <message>
         <source>Edit</source>
         <translation>Правка</translation>
+    </message>
+</context>
+<context>
+    <name>MeasConditionElementWidget</name>
+    <message>
+        <source>&lt;Not selected&gt;</source>
+        <translation>&lt;Не выбрано&gt;</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Измерение</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Условие</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeConnectDialog</name>
+    <message>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeEventRootElementWidget</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
     </message>
 </context>
 <context>
@@ -712,6 +844,64 @@
     <message>
         <source>Module</source>
         <translation>Модуль</translation>
+    </message>
+</context>
+<context>
+    <name>ZvEventsConfigHeaderModel</name>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+</context>
+<context>
+    <name>ZvEventsConfigHeaderWidget</name>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Добавить событие</translation>
+    </message>
+    <message>
+        <source>Remove Event</source>
+        <translation>Удалить событие</translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation>Выбрать событие</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>Add event</source>
+        <translation>Добавить событие</translation>
+    </message>
+    <message>
+        <source>Remove event &quot;%1&quot; from current configuration?</source>
+        <translation>Удалить событие «%1» из текущей конфигурации?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n relay event reference(s) point to it and will be cleared.</source>
+        <translation>
+            <numerusform>%n ссылка реле на это событие будет сброшена.</numerusform>
+            <numerusform>%n ссылки реле на это событие будут сброшены.</numerusform>
+            <numerusform>%n ссылок реле на это событие будут сброшены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Event removal</source>
+        <translation>Удаление события</translation>
+    </message>
+    <message>
+        <source>Remove event</source>
+        <translation>Удалить событие</translation>
     </message>
 </context>
 <context>
