@@ -13,6 +13,7 @@
 #include "app/qtranslationswitch.h"
 #include "app/zvconfigstorage.h"
 #include "app/zvdevicesselectiondialog.h"
+#include "app/zvreportexportaction.h"
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
 #include "devops/hlerrorindication.h"
@@ -128,6 +129,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionConfigNew, &QAction::triggered, this, &MainWindow::newConfig);
     connect(m_ui->actionConfigLoad, &QAction::triggered, this, &MainWindow::loadConfig);
     connect(m_ui->actionConfigSave, &QAction::triggered, this, &MainWindow::saveConfig);
+    connect(m_ui->actionExportReport, &QAction::triggered, this, &MainWindow::commitOpenEdits);
+    new ZvReportExportAction(m_ui->actionExportReport, m_storage.get(), this);
     connect(m_ui->actionReadAllDevsConfig, &QAction::triggered, this, &MainWindow::readAllModulesCfg);
     connect(m_ui->actionWriteAllDevsConfig, &QAction::triggered, this, &MainWindow::writeAllModulesCfg);
     connect(m_ui->actionReadModulesConfig, &QAction::triggered, this, &MainWindow::readSelModulesCfg);
@@ -153,7 +156,8 @@ void MainWindow::setupTranslations()
 {
     QTranslationSwitch *sw = QTranslationSwitch::instance();
     sw->setTranslationsDir(QStringLiteral("translations"));
-    for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvconfigurator"})
+    for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvreport",
+                             "zvconfigurator"})
         sw->addTranslationFile(QLatin1String(name));
     m_ui->menuLanguage->addActions(sw->actions());
     sw->setLanguage(HLUiStateWidgetSettings(QLatin1String(groupName)).value(QStringLiteral("Language")).toString());
@@ -250,7 +254,7 @@ void MainWindow::updateActionsState()
     const bool some = idle && !m_conCtrl->connectedDevices().isEmpty();
     for (QAction *action : moduleActions())
         action->setEnabled(some);
-    for (QAction *action : {m_ui->actionConfigNew, m_ui->actionConfigLoad, m_ui->actionConfigSave})
+    for (QAction *action : {m_ui->actionConfigNew, m_ui->actionConfigLoad, m_ui->actionConfigSave, m_ui->actionExportReport})
         action->setEnabled(idle);
 }
 
