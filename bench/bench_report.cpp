@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/benchcpu.h"
 #include "bench/benchdocument.h"
 
 namespace {
@@ -39,7 +40,8 @@ QString zvreportPath()
         + QStringLiteral("/zvreport");
 }
 
-// The child's part: one zvreport run; prints "<ms> <peak KiB> <zvreport's JSON>".
+// The child's part: one zvreport run; prints
+// "<wall ms> <processor ms> <peak KiB> <zvreport's JSON>".
 int measure(const QString &doc, const QString &out)
 {
     QElapsedTimer t;
@@ -57,13 +59,16 @@ int measure(const QString &doc, const QString &out)
     const double ms = t.nsecsElapsed() / 1e6;
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    std::printf("%.1f %ld %s", ms, usage.ru_maxrss, process.readAllStandardOutput().constData());
+    const double cpuMs = (BenchCpu::toSeconds(usage.ru_utime) + BenchCpu::toSeconds(usage.ru_stime)) * 1e3;
+    std::printf("%.1f %.1f %ld %s", ms, cpuMs, usage.ru_maxrss, process.readAllStandardOutput().constData());
     return 0;
 }
 
 struct Run
 {
     double ms = 0.0;
+    // Beside the wall time, which a busy machine inflates.
+    double cpuMs = 0.0;
     double peakMiB = 0.0;
     QJsonObject answer;
 };
@@ -76,11 +81,12 @@ bool runOnce(const QString &doc, const QString &out, Run &run)
     if (!child.waitForFinished(RunTimeoutMs + 10000) || child.exitCode() != 0)
         return false;
     const QList<QByteArray> parts = child.readAllStandardOutput().split(' ');
-    if (parts.size() < 3)
+    if (parts.size() < 4)
         return false;
     run.ms = parts.at(0).toDouble();
-    run.peakMiB = parts.at(1).toDouble() / 1024.0;
-    run.answer = QJsonDocument::fromJson(parts.mid(2).join(' ')).object();
+    run.cpuMs = parts.at(1).toDouble();
+    run.peakMiB = parts.at(2).toDouble() / 1024.0;
+    run.answer = QJsonDocument::fromJson(parts.mid(3).join(' ')).object();
     return true;
 }
 
@@ -114,7 +120,7 @@ int main(int argc, char **argv)
     std::printf("document: %d modules, %.1f MiB\n", Modules, bytes.size() / 1048576.0);
 
     for (const char *format : {"pdf", "html"}) {
-        std::vector<double> times;
+        std::vector<double> times, cpu;
         double peak = 0.0;
         Run run;
         for (int i = 0; i < Runs; ++i) {
@@ -123,17 +129,19 @@ int main(int argc, char **argv)
                 return 1;
             }
             times.push_back(run.ms);
+            cpu.push_back(run.cpuMs);
             peak = std::max(peak, run.peakMiB);
         }
         std::sort(times.begin(), times.end());
+        std::sort(cpu.begin(), cpu.end());
         const double worst = times.back();
-        std::printf("%s report: %.1f MiB%s; time median %.0f ms, max %.0f ms (goal < 10 s: %s); "
-                    "peak memory %.1f MiB (goal < 300 MiB: %s)\n",
-                    format, run.answer.value(QStringLiteral("bytes")).toDouble() / 1048576.0,
+        std::printf("%s report: %.1f MiB%s\n", format, run.answer.value(QStringLiteral("bytes")).toDouble() / 1048576.0,
                     run.answer.contains(QStringLiteral("pages"))
                         ? qPrintable(QStringLiteral(", %1 pages").arg(run.answer.value(QStringLiteral("pages")).toInt()))
-                        : "",
-                    times[times.size() / 2], worst, verdict(worst < 10000), peak, verdict(peak < 300));
+                        : "");
+        std::printf("  time: median %.0f ms, max %.0f ms (goal < 10 s: %s); processor time median %.0f ms\n",
+                    times[times.size() / 2], worst, verdict(worst < 10000), cpu[cpu.size() / 2]);
+        std::printf("  peak memory of zvreport: %.1f MiB (goal < 300 MiB: %s)\n", peak, verdict(peak < 300));
     }
     return 0;
 }

@@ -63,7 +63,8 @@ public:
             return (isBold ? bold : regular).horizontalAdvance(text) + 2.0;
         };
         const ReportSchemeLayout layout(root, metrics);
-        const double ascent = regular.ascent();
+        // From the top of a line to its text's baseline.
+        const double baseline = (LineHeight - regular.height()) / 2 + regular.ascent();
         QString svg;
         svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" "
                               "role=\"img\" aria-label=\"%3\">\n")
@@ -81,13 +82,13 @@ public:
                        .arg(num(pin.line.x1()), num(pin.line.y1()), num(pin.line.x2()), num(pin.line.y2()),
                             pin.connected ? QStringLiteral("#000") : QStringLiteral("#c00"));
         for (const ReportSchemeLayout::Box &box : layout.boxes())
-            svg += boxSvg(box, layout, ascent);
+            svg += boxSvg(box, layout, baseline);
         svg += QStringLiteral("</svg>");
         return svg;
     }
 
 private:
-    static QString boxSvg(const ReportSchemeLayout::Box &box, const ReportSchemeLayout &layout, double ascent)
+    static QString boxSvg(const ReportSchemeLayout::Box &box, const ReportSchemeLayout &layout, double baseline)
     {
         const ReportSchemeNode &node = *box.node;
         const QRectF &r = box.rect;
@@ -112,7 +113,7 @@ private:
             const bool title = i == 0 && !open;
             const bool red = open || (i > 0 && node.unresolved);
             svg += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\"%3%4>%5</text>\n")
-                       .arg(num(r.center().x()), num(top + (layout.lineHeight() - LineHeight) / 2 + ascent + 1.5),
+                       .arg(num(r.center().x()), num(top + baseline),
                             title ? QStringLiteral(" class=\"title\"") : QString(),
                             red ? QStringLiteral(" fill=\"#c00\"") : QString(), esc(lines.at(i)));
             top += layout.lineHeight();

@@ -2,12 +2,12 @@
 // report of a configuration document. Drawing it takes Qt Gui, which zvctl
 // does not link, so zvreport (installed beside zvctl) draws it; its output
 // and exit code are passed through unchanged.
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "tools/zvctl/zvctlcommand.h"
+#include "tools/zvreport/zvreportarguments.h"
 
 namespace {
 
@@ -31,27 +31,17 @@ public:
     int run(const QStringList &arguments) override
     {
         QCommandLineParser parser;
-        const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                        QStringLiteral("The report: FILE.pdf or FILE.html"), QStringLiteral("FILE"));
-        const QCommandLineOption language(QStringLiteral("language"),
-                                          QStringLiteral("Language of the report (ru, en); default: the system's"),
-                                          QStringLiteral("LANG"));
-        parser.addOptions({output, language});
-        if (!parser.parse(arguments))
-            return usageError(parser.errorText());
-        if (parser.positionalArguments().size() != 1)
-            return usageError(QStringLiteral("report takes exactly one DOC"));
-        const QString out = parser.value(output);
-        const QString suffix = QFileInfo(out).suffix().toLower();
-        if (suffix != QLatin1String("pdf") && suffix != QLatin1String("html"))
-            return usageError(QStringLiteral("report needs -o FILE.pdf or -o FILE.html"));
+        ZvReportArguments::Values values;
+        const QString usage = ZvReportArguments::parse(parser, arguments, values);
+        if (!usage.isEmpty())
+            return usageError(QStringLiteral("report ") + usage);
 
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zvreport");
         if (!QFileInfo(program).isExecutable())
             return fail(error(QStringLiteral("zvreport is not installed beside zvctl (%1)").arg(program)));
-        QStringList args{parser.positionalArguments().constFirst(), QStringLiteral("-o"), out};
-        if (parser.isSet(language))
-            args << QStringLiteral("--language") << parser.value(language);
+        QStringList args{values.doc, QStringLiteral("-o"), values.output};
+        if (!values.language.isEmpty())
+            args << QStringLiteral("--language") << values.language;
 
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -5,8 +5,6 @@
 // "error: <type> <code>: <message>" on stderr and exit 1 on failure, a
 // usage message and exit 2 on bad arguments. It needs no display: it runs
 // on the offscreen platform unless told otherwise.
-#include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -18,6 +16,7 @@
 #include "hlconfig/hlconfig.h"
 #include "report/reportbuilder.h"
 #include "report/reportexport.h"
+#include "tools/zvreport/zvreportarguments.h"
 #include "zvversion.h"
 
 namespace {
@@ -82,28 +81,19 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("The printable report of a configuration document."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("DOC"), QStringLiteral("Configuration file (.zvcfg)"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The report: FILE.pdf or FILE.html"), QStringLiteral("FILE"));
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("Language of the report (ru, en); default: the system's"),
-                                      QStringLiteral("LANG"));
-    parser.addOptions({output, language});
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser.errorText());
+    ZvReportArguments::Values values;
+    const QString usage = ZvReportArguments::parse(parser, QCoreApplication::arguments(), values);
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    if (parser.positionalArguments().size() != 1)
-        return usageError(QStringLiteral("takes exactly one DOC"));
-    const QString out = parser.value(output);
+    if (!usage.isEmpty())
+        return usageError(usage);
+    const QString out = values.output;
     const ReportExport::Format format = ReportExport::formatOf(out);
-    if (format == ReportExport::Format::Unknown)
-        return usageError(QStringLiteral("-o needs a file name ending in .pdf or .html"));
 
-    const QLocale locale = loadTranslations(parser.value(language));
-    const QString docPath = parser.positionalArguments().constFirst();
+    const QLocale locale = loadTranslations(values.language);
+    const QString docPath = values.doc;
     HLConfig doc;
     XwError err;
     doc.loadFromFile(docPath, err);
