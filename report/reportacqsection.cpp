@@ -89,19 +89,31 @@ QString filter(const ZvMeasFilterConfig *filter, const ReportFormat &f)
     return filter->isEnabled() ? frequency : ReportAcqSection::tr("Off (%1)").arg(frequency);
 }
 
-QStringList measurementRow(const ZvAcqChannelConfig *ch, const ZvMeasConfig *m, const ReportFormat &f)
+// Channel and measurement as references show them: "1/2".
+QString measNumber(const ZvAcqChannelConfig *ch, const ZvMeasConfig *m)
 {
-    const Unit *unit = m->unit();
+    return QStringLiteral("%1/%2").arg(ch->number() + 1).arg(m->number() + 1);
+}
+
+// The name the editors show; a custom one followed by what it measures.
+QString measName(const ZvMeasConfig *m)
+{
+    if (m->customName().isEmpty())
+        return m->displayName();
     QString type = name(m->type());
     if (m->paramType())
         type += QStringLiteral(", ") + name(m->paramType());
+    return QStringLiteral("%1 (%2)").arg(m->customName(), type);
+}
+
+QStringList measurementRow(const ZvAcqChannelConfig *ch, const ZvMeasConfig *m, const ReportFormat &f)
+{
+    const Unit *unit = m->unit();
     QString db = ReportFormat::none();
     if (m->hasDbScale())
         db = m->isDbEnabled() ? ReportAcqSection::tr("On, reference %1").arg(f.value(m->dbBase(), unit)) : ReportAcqSection::tr("Off");
-    return {QString::number(ch->number() + 1),
-            QString::number(m->number() + 1),
-            m->displayName(),
-            type,
+    return {measNumber(ch, m),
+            measName(m),
             f.range(m->minValue(), m->maxValue(), unit),
             f.value(m->clampValue(), unit),
             filter(m->highPass(), f),
@@ -125,9 +137,8 @@ QStringList setpointRow(const ZvAcqChannelConfig *ch, const ZvMeasConfig *m, con
     const bool upper = cond && cond->usesUpper();
     const bool under = cond && cond->usesUnder();
     const Unit *unit = m->unit();
-    return {QString::number(ch->number() + 1),
-            QString::number(m->number() + 1),
-            m->displayName(),
+    return {measNumber(ch, m),
+            measName(m),
             sp->index() == ZvSetpointConfig::Alert ? ReportAcqSection::tr("Alert") : ReportAcqSection::tr("Danger"),
             name(cond),
             level(upper, sp->upper(), unit, f, false),
@@ -191,12 +202,11 @@ void ReportAcqSection::append(const ZvAcqConfig &acq, const ReportFormat &f, QLi
         blocks << ReportBlock::note(tr("The enabled channels have no measurements."));
         return;
     }
-    blocks << ReportBlock::tableOf({tr("Ch."), tr("No."), tr("Measurement"), tr("Type"), tr("Range"),
-                                    tr("Clamp value"), tr("High pass"), tr("Low pass"), tr("dB scale"),
-                                    tr("Change threshold"), tr("Trip multiply")},
+    blocks << ReportBlock::tableOf({tr("Ch./No."), tr("Measurement"), tr("Range"), tr("Clamp value"), tr("High pass"),
+                                    tr("Low pass"), tr("dB scale"), tr("Change threshold"), tr("Trip multiply")},
                                    measurements);
     blocks << ReportBlock::titled(ReportBlock::Kind::Section, tr("Setpoints"));
-    blocks << ReportBlock::tableOf({tr("Ch."), tr("No."), tr("Measurement"), tr("Setpoint"), tr("Condition"),
+    blocks << ReportBlock::tableOf({tr("Ch./No."), tr("Measurement"), tr("Setpoint"), tr("Condition"),
                                     tr("Upper level"), tr("Hysteresis"), tr("Under level"), tr("Hysteresis")},
                                    setpoints);
 }

@@ -124,10 +124,6 @@
         <translation>У включённых каналов нет измерений.</translation>
     </message>
     <message>
-        <source>Ch.</source>
-        <translation>Кан.</translation>
-    </message>
-    <message>
         <source>Measurement</source>
         <translation>Измерение</translation>
     </message>
@@ -388,6 +384,10 @@
     <message>
         <source>Page %1</source>
         <translation>Стр. %1</translation>
+    </message>
+    <message>
+        <source>Ch./No.</source>
+        <translation>Кан./№</translation>
     </message>
 </context>
 </TS>

@@ -135,18 +135,24 @@ private Q_SLOTS:
         for (int i = 0; i < devices.size(); ++i) {
             for (const ZvAcqChannelConfig *ch : zv(devices.at(i))->acq()->channels()) {
                 for (const ZvMeasConfig *m : ch->measurements()) {
-                    const QString c = QString::number(ch->number() + 1), n = QString::number(m->number() + 1);
+                    const QString number = QStringLiteral("%1/%2").arg(ch->number() + 1).arg(m->number() + 1);
                     const QString unit = m->unit()->symbol();
                     const double base = ReportFixture::level(i, ch->number(), m->number());
                     const bool shown = ch->isEnabled();
-                    QString type = m->type()->displayName().trimmed();
-                    if (m->paramType())
-                        type += QStringLiteral(", ") + m->paramType()->displayName();
-                    QCOMPARE(hasRow(i + 1, {c, n, m->displayName(), type}), shown);
-                    QCOMPARE(hasRow(i + 1, {c, n, m->displayName(), QStringLiteral("Alert"), QStringLiteral("Above"),
+                    // A custom name is followed by what the measurement is.
+                    QString name = m->displayName();
+                    if (!m->customName().isEmpty()) {
+                        name += QStringLiteral(" (") + m->type()->displayName().trimmed();
+                        if (m->paramType())
+                            name += QStringLiteral(", ") + m->paramType()->displayName();
+                        name += QLatin1Char(')');
+                    }
+                    QCOMPARE(hasRow(i + 1, {number, name, QString::number(m->minValue()) + QStringLiteral(" \u2013 ") + value(m->maxValue(), unit)}),
+                             shown);
+                    QCOMPARE(hasRow(i + 1, {number, name, QStringLiteral("Alert"), QStringLiteral("Above"),
                                      value(base + 0.25, unit), value(0.5, unit), QStringLiteral("\u2014")}),
                              shown);
-                    QCOMPARE(hasRow(i + 1, {c, n, m->displayName(), QStringLiteral("Danger"), QStringLiteral("Out of Band"),
+                    QCOMPARE(hasRow(i + 1, {number, name, QStringLiteral("Danger"), QStringLiteral("Out of Band"),
                                      value(base + 50.75, unit), value(0, unit), value(base + 0.5, unit)}),
                              shown);
                     measurements += shown;
