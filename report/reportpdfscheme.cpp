@@ -52,25 +52,40 @@ ReportSchemeLayout::Metrics metricsOf(const ReportPdfPage &page)
     return metrics;
 }
 
-// Whole on the page: scaled down when wider or taller.
-double scaleOf(QSizeF size, const ReportPdfPage &page)
-{
-    return qMin(1.0, qMin(page.width() / size.width(), page.contentHeight() / size.height()));
-}
-
 } // namespace
 
-double ReportPdfScheme::height(const ReportSchemeNode &root, const ReportPdfPage &page)
+ReportPdfScheme::ReportPdfScheme(ReportPdfPage &page)
+    : m_page(page)
 {
-    const QSizeF size = ReportSchemeLayout(root, metricsOf(page)).size();
-    return size.height() * scaleOf(size, page) + page.pt(6);
 }
 
-void ReportPdfScheme::draw(const ReportSchemeNode &root, ReportPdfPage &page)
+const ReportSchemeLayout &ReportPdfScheme::layoutOf(const ReportSchemeNode &root)
 {
-    const ReportSchemeLayout layout(root, metricsOf(page));
+    if (m_root != &root || !m_layout) {
+        m_layout.emplace(root, metricsOf(m_page));
+        m_root = &root;
+    }
+    return *m_layout;
+}
+
+// Whole on the page: scaled down when wider or taller.
+double ReportPdfScheme::scaleOf(QSizeF size) const
+{
+    return qMin(1.0, qMin(m_page.width() / size.width(), m_page.contentHeight() / size.height()));
+}
+
+double ReportPdfScheme::height(const ReportSchemeNode &root)
+{
+    const QSizeF size = layoutOf(root).size();
+    return size.height() * scaleOf(size) + m_page.pt(6);
+}
+
+void ReportPdfScheme::draw(const ReportSchemeNode &root)
+{
+    ReportPdfPage &page = m_page;
+    const ReportSchemeLayout &layout = layoutOf(root);
     const QSizeF size = layout.size();
-    const double scale = scaleOf(size, page);
+    const double scale = scaleOf(size);
     page.ensure(size.height() * scale);
 
     QPainter &painter = page.painter();

@@ -17,7 +17,8 @@ using Style = ReportPdfPage::Style;
 
 // What a heading keeps on its page: the fields, notes and drawings that
 // follow it (an event's state and scheme), or the start of a table.
-double keptWithHeading(const QList<ReportBlock> &blocks, qsizetype next, const ReportPdfPage &page)
+double keptWithHeading(const QList<ReportBlock> &blocks, qsizetype next, const ReportPdfPage &page,
+                       ReportPdfScheme &schemes)
 {
     double height = 0.0;
     for (qsizetype i = next; i < blocks.size(); ++i) {
@@ -30,7 +31,7 @@ double keptWithHeading(const QList<ReportBlock> &blocks, qsizetype next, const R
             height += page.lineHeight(Style::Italic) + page.pt(6);
             break;
         case ReportBlock::Kind::Scheme:
-            height += ReportPdfScheme::height(block.scheme, page);
+            height += schemes.height(block.scheme);
             break;
         case ReportBlock::Kind::Table:
             return height + 4 * page.lineHeight(Style::Small);
@@ -128,6 +129,7 @@ int ReportPdfWriter::render(const ReportContent &content, QIODevice *device, con
         return 0;
     }
     ReportPdfPage page(writer, painter, content.runningHead);
+    ReportPdfScheme schemes(page);
     bool first = true;
     const qsizetype total = content.blocks.size();
     for (qsizetype i = 0; i < total; ++i) {
@@ -142,10 +144,12 @@ int ReportPdfWriter::render(const ReportContent &content, QIODevice *device, con
             first = false;
             break;
         case ReportBlock::Kind::Section:
-            drawHeading(block.text, Style::Section, page.pt(10), keptWithHeading(content.blocks, i + 1, page), page);
+            drawHeading(block.text, Style::Section, page.pt(10), keptWithHeading(content.blocks, i + 1, page, schemes),
+                        page);
             break;
         case ReportBlock::Kind::Subsection:
-            drawHeading(block.text, Style::Subsection, page.pt(6), keptWithHeading(content.blocks, i + 1, page), page);
+            drawHeading(block.text, Style::Subsection, page.pt(6),
+                        keptWithHeading(content.blocks, i + 1, page, schemes), page);
             break;
         case ReportBlock::Kind::Fields:
             drawFields(block.fields, page);
@@ -157,7 +161,7 @@ int ReportPdfWriter::render(const ReportContent &content, QIODevice *device, con
             drawNote(block.text, page);
             break;
         case ReportBlock::Kind::Scheme:
-            ReportPdfScheme::draw(block.scheme, page);
+            schemes.draw(block.scheme);
             break;
         }
     }
