@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
@@ -16,6 +14,7 @@
 #include "app/zvconfigstorage.h"
 #include "app/zvdevicesselectiondialog.h"
 #include "app/zvmodulescompareaction.h"
+#include "app/zvreportexportaction.h"
 #include "devops/hlbgtasklauncher.h"
 #include "devops/hldevicesmonitor.h"
 #include "devops/hlerrorindication.h"
@@ -43,6 +42,7 @@
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "uikit/hlmainwindowtracker.h"
 #include "uikit/hluistatewidgetsettings.h"
+#include "xwmeas/xwtranslationsdir.h"
 
 static void initResources()
 {
@@ -131,6 +131,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionConfigNew, &QAction::triggered, this, &MainWindow::newConfig);
     connect(m_ui->actionConfigLoad, &QAction::triggered, this, &MainWindow::loadConfig);
     connect(m_ui->actionConfigSave, &QAction::triggered, this, &MainWindow::saveConfig);
+    connect(m_ui->actionExportReport, &QAction::triggered, this, &MainWindow::commitOpenEdits);
+    new ZvReportExportAction(m_ui->actionExportReport, m_storage.get(), this);
     connect(m_ui->actionReadAllDevsConfig, &QAction::triggered, this, &MainWindow::readAllModulesCfg);
     connect(m_ui->actionWriteAllDevsConfig, &QAction::triggered, this, &MainWindow::writeAllModulesCfg);
     connect(m_ui->actionReadModulesConfig, &QAction::triggered, this, &MainWindow::readSelModulesCfg);
@@ -155,13 +157,9 @@ MainWindow::~MainWindow()
 void MainWindow::setupTranslations()
 {
     QTranslationSwitch *sw = QTranslationSwitch::instance();
-    // Beside the program in a build tree; in the shared data folder once installed.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QString dir = appDir + QStringLiteral("/translations");
-    if (!QFileInfo(dir).isDir())
-        dir = QDir::cleanPath(appDir + QStringLiteral("/../share/zvconfigurator/translations"));
-    sw->setTranslationsDir(dir);
-    for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvconfigurator"})
+    sw->setTranslationsDir(XwTranslationsDir::path());
+    for (const char *name : {"xwmeashl", "xwmeas", "qferrofwinfoparser", "qtableviewhelpers", "qferrodialog", "zvreport",
+                             "zvconfigurator"})
         sw->addTranslationFile(QLatin1String(name));
     m_ui->menuLanguage->addActions(sw->actions());
     sw->setLanguage(HLUiStateWidgetSettings(QLatin1String(groupName)).value(QStringLiteral("Language")).toString());
@@ -259,7 +257,7 @@ void MainWindow::updateActionsState()
     const bool some = idle && !m_conCtrl->connectedDevices().isEmpty();
     for (QAction *action : moduleActions())
         action->setEnabled(some);
-    for (QAction *action : {m_ui->actionConfigNew, m_ui->actionConfigLoad, m_ui->actionConfigSave})
+    for (QAction *action : {m_ui->actionConfigNew, m_ui->actionConfigLoad, m_ui->actionConfigSave, m_ui->actionExportReport})
         action->setEnabled(idle);
 }
 

@@ -51,6 +51,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     actionConfigNew = makeAction(window, "actionConfigNew", ":/icons/file_new.png");
     actionConfigLoad = makeAction(window, "actionConfigLoad", ":/icons/file_load.png");
     actionConfigSave = makeAction(window, "actionConfigSave", ":/icons/file_save.png");
+    actionExportReport = makeAction(window, "actionExportReport", nullptr);
     actionReadAllDevsConfig = makeAction(window, "actionReadAllDevsConfig", ":/icons/devcfg_rd.png");
     actionWriteAllDevsConfig = makeAction(window, "actionWriteAllDevsConfig", ":/icons/devcfg_wr.png");
     actionReadModulesConfig = makeAction(window, "actionReadModulesConfig", nullptr);
@@ -109,6 +110,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     menuConfiguration->addAction(actionConfigNew);
     menuConfiguration->addAction(actionConfigLoad);
     menuConfiguration->addAction(actionConfigSave);
+    menuConfiguration->addAction(actionExportReport);
     menuConfiguration->addSeparator();
     menuConfiguration->addAction(actionReadAllDevsConfig);
     menuConfiguration->addAction(actionWriteAllDevsConfig);
@@ -135,6 +137,7 @@ void MainWindowForm::retranslateUi(QMainWindow *window)
         {actionConfigNew, tr("New Configuration"), tr("Ctrl+N"), false},
         {actionConfigLoad, tr("Load Configuration from File..."), tr("Ctrl+O"), false},
         {actionConfigSave, tr("Save Configuration to File..."), tr("Ctrl+S"), false},
+        {actionExportReport, tr("Export report..."), tr("Ctrl+Shift+E"), false},
         {actionReadAllDevsConfig, tr("Read All Modules Configuration"), tr("Ctrl+R"), true},
         {actionWriteAllDevsConfig, tr("Write All Modules Configuration"), tr("Ctrl+W"), true},
         {actionReadModulesConfig, tr("Read Selected Modules Configuration..."), tr("Ctrl+Shift+R"), true},

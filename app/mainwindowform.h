@@ -29,6 +29,7 @@ public:
     QAction *actionConfigNew = nullptr;
     QAction *actionConfigLoad = nullptr;
     QAction *actionConfigSave = nullptr;
+    QAction *actionExportReport = nullptr;
     QAction *actionReadAllDevsConfig = nullptr;
     QAction *actionWriteAllDevsConfig = nullptr;
     QAction *actionReadModulesConfig = nullptr;

@@ -29,6 +29,11 @@ QString ZvConfigStorage::fileFilter()
     return QStringLiteral("%1 (*%2)").arg(tr("Configuration"), QLatin1String(extension));
 }
 
+QString ZvConfigStorage::lastFile() const
+{
+    return HLUiStateWidgetSettings(QLatin1String(groupName)).value(QLatin1String(lastConfigFileKey)).toString();
+}
+
 void ZvConfigStorage::restoreLast()
 {
     const HLUiStateWidgetSettings s{QLatin1String(groupName)};

@@ -25,6 +25,9 @@ public:
     static QString withExtension(const QString &path);
     static QString fileFilter();
 
+    // The path last chosen to save or load the document; empty if none.
+    QString lastFile() const;
+
     // Loads the document from `path`; on any error the document is left
     // exactly as it was.
     void loadFile(const QString &path, XwError &err);

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QHostAddress>
 #include <QJsonDocument>
 
 #include <malloc.h>
@@ -22,13 +21,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/benchdocument.h"
 #include "bench/benchmemory.h"
 #include "hlconfig/hlconfig.h"
-#include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
-#include "modlink/zvdevicerefipaddr.h"
-#include "tests/modlink/zvconfigimagefixture.h"
-#include "xwmeas/zvmoduleinfo.h"
 
 namespace {
 
@@ -36,30 +32,6 @@ constexpr int Modules = 200;
 constexpr int Runs = 5;
 constexpr int ScaleRuns = 3;
 const int ScaleSizes[] = {200, 1000, 4000};
-
-// `count` TM-62 modules at distinct addresses; with `full` every module
-// carries the full fixture configuration, else its default one.
-QByteArray generateDocument(int count, bool full)
-{
-    const QJsonObject moduleConfig = ZvImageFixture::full(ZvImageFixture::tm62())->toJson();
-    HLConfig doc;
-    XwError err;
-    for (int i = 0; i < count; ++i) {
-        const XwMeas::ZvDeviceRefIpAddr ref(XwMeas::ZvModuleInfo(ZvImageFixture::tm62()),
-                                            QHostAddress(QStringLiteral("10.%1.%2.%3")
-                                                             .arg(1 + i / 40000)
-                                                             .arg(i / 200 % 200)
-                                                             .arg(i % 200 + 1)));
-        HLConfigDevice *d = doc.devicesCtl()->addDevice(ref, err);
-        if (d && full)
-            d->deviceConfig()->loadConfig(moduleConfig);
-    }
-    if (err.isError()) {
-        std::fprintf(stderr, "cannot build the document: %s\n", qPrintable(err.text()));
-        return {};
-    }
-    return doc.saveToBytes();
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -200,7 +172,7 @@ int scaling(const QTemporaryDir &dir)
     std::vector<double> loadMs;
     for (const int devices : ScaleSizes) {
         const QString path = dir.filePath(QStringLiteral("scale%1.zvcfg").arg(devices));
-        if (!writeFile(path, generateDocument(devices, false)))
+        if (!writeFile(path, BenchDocument::generate(devices, false)))
             return 1;
         const QList<QByteArray> figures =
             runChild({QStringLiteral("--measure-scale"), path, QString::number(devices)}, false).simplified().split(' ');
@@ -235,7 +207,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("generated.zvcfg"));
-    if (!writeFile(path, generateDocument(Modules, true)))
+    if (!writeFile(path, BenchDocument::generate(Modules, true)))
         return 1;
     if (runChild({QStringLiteral("--measure"), path}, true).isEmpty())
         return 1;

@@ -467,6 +467,14 @@
         <source>Edit</source>
         <translation>Правка</translation>
     </message>
+    <message>
+        <source>Export report...</source>
+        <translation>Экспорт отчёта...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E</source>
+        <translation>Ctrl+Shift+E</translation>
+    </message>
 </context>
 <context>
     <name>MeasConditionElementWidget</name>
@@ -1294,6 +1302,48 @@
     <message>
         <source>Modules that could not be read: %1.</source>
         <translation>Модулей, которые не удалось прочитать: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ZvReportExportAction</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML page (*.html)</source>
+        <translation>Страница HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Экспорт отчёта</translation>
+    </message>
+    <message>
+        <source>Working configuration</source>
+        <translation>Рабочая конфигурация</translation>
+    </message>
+    <message>
+        <source>%1 (with unsaved changes)</source>
+        <translation>%1 (с несохранёнными изменениями)</translation>
+    </message>
+    <message>
+        <source>Cannot export the report</source>
+        <translation>Не удалось экспортировать отчёт</translation>
+    </message>
+    <message numerus="yes">
+        <source>The report of %n module(s) has been saved to %1.</source>
+        <translation>
+            <numerusform>Отчёт о %n модуле сохранён в %1.</numerusform>
+            <numerusform>Отчёт о %n модулях сохранён в %1.</numerusform>
+            <numerusform>Отчёт о %n модулях сохранён в %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ZvReportExportTask</name>
+    <message>
+        <source>Export report</source>
+        <translation>Экспорт отчёта</translation>
     </message>
 </context>
 </TS>

@@ -134,8 +134,9 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(names(f->menuConfiguration->actions()),
-                 (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "|", "actionReadAllDevsConfig",
-                              "actionWriteAllDevsConfig", "actionReadModulesConfig", "actionWriteModulesConfig"}));
+                 (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "actionExportReport", "|",
+                              "actionReadAllDevsConfig", "actionWriteAllDevsConfig", "actionReadModulesConfig",
+                              "actionWriteModulesConfig"}));
         QCOMPARE(names(f->menuEdit->actions()), (QStringList{"actionUndo", "actionRedo", "|", "actionRestore"}));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionUndo"))->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionRedo"))->shortcut(), QKeySequence(QKeySequence::Redo));

@@ -88,7 +88,7 @@ void tst_Package::controlData()
     const QString depends = field("Depends");
     // The runtime libraries of Qt, libmodbus and OpenSSL, as packages a
     // user installs; never the development packages the build needed.
-    for (const char *package : {"libqt6widgets6", "libqt6network6", "libmodbus5", "libssl3", "libstdc++6"})
+    for (const char *package : {"libqt6widgets6", "libqt6gui6", "libqt6network6", "libmodbus5", "libssl3", "libstdc++6"})
         QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
     QVERIFY2(!depends.contains(QRegularExpression(QStringLiteral("-dev\\b"))), qPrintable(depends));
 }
@@ -99,6 +99,7 @@ void tst_Package::contents_data()
     QTest::addColumn<bool>("present");
     QTest::newRow("program") << "./usr/bin/zvconfigurator" << true;
     QTest::newRow("zvctl") << "./usr/bin/zvctl" << true;
+    QTest::newRow("report renderer") << "./usr/bin/zvreport" << true;
     QTest::newRow("translation") << "./usr/share/zvconfigurator/translations/zvconfigurator_ru.qm" << true;
     QTest::newRow("Qt's translation") << "./usr/share/zvconfigurator/translations/qt_ru.qm" << true;
     QTest::newRow("launcher") << "./usr/share/applications/ru.norvel.zvconfigurator.desktop" << true;
