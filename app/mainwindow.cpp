@@ -11,6 +11,7 @@
 #include "uikit/tableparamsview.h"
 #include "app/mainwindowform.h"
 #include "app/qtranslationswitch.h"
+#include "app/zvcommissioninglogdialog.h"
 #include "app/zvconfigstorage.h"
 #include "app/zvdevicesselectiondialog.h"
 #include "app/zvmodulescompareaction.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionResetModules, &QAction::triggered, this, &MainWindow::resetModules);
     connect(m_ui->actionFirmwareUpdate, &QAction::triggered, this, &MainWindow::firmwareUpdate);
     connect(m_ui->actionWriteFirmwareFromFile, &QAction::triggered, this, &MainWindow::firmwareWriteFromFile);
+    connect(m_ui->actionShowCommissioningLog, &QAction::triggered, this, [this] { ZvCommissioningLogDialog::run(this); });
     updateActionsState();
 }
 

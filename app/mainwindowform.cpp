@@ -59,6 +59,7 @@ void MainWindowForm::setupUi(QMainWindow *window)
     actionResetModules = makeAction(window, "actionResetModules", nullptr);
     actionFirmwareUpdate = makeAction(window, "actionFirmwareUpdate", ":/icons/firm_update.png");
     actionWriteFirmwareFromFile = makeAction(window, "actionWriteFirmwareFromFile", nullptr);
+    actionShowCommissioningLog = makeAction(window, "actionShowCommissioningLog", nullptr);
 
     centralwidget = new QWidget(window);
     centralwidget->setObjectName(QStringLiteral("centralwidget"));
@@ -119,6 +120,8 @@ void MainWindowForm::setupUi(QMainWindow *window)
     menuAdditionalActions->addAction(actionFirmwareUpdate);
     menuAdditionalActions->addAction(actionWriteFirmwareFromFile);
     menuAdditionalActions->addAction(actionResetModules);
+    menuAdditionalActions->addSeparator();
+    menuAdditionalActions->addAction(actionShowCommissioningLog);
 
     retranslateUi(window);
     tabs->setCurrentIndex(0);
@@ -145,6 +148,7 @@ void MainWindowForm::retranslateUi(QMainWindow *window)
         {actionResetModules, tr("Reset Selected Modules..."), tr("Ctrl+Shift+T"), true},
         {actionFirmwareUpdate, tr("Firmware Update..."), tr("Ctrl+P"), false},
         {actionWriteFirmwareFromFile, tr("Write firmware from file..."), tr("Ctrl+Shift+P"), false},
+        {actionShowCommissioningLog, tr("Show commissioning log"), tr("Ctrl+L"), false},
     };
     for (const Texts &t : texts) {
         t.action->setText(t.text);

@@ -37,6 +37,7 @@ public:
     QAction *actionResetModules = nullptr;
     QAction *actionFirmwareUpdate = nullptr;
     QAction *actionWriteFirmwareFromFile = nullptr;
+    QAction *actionShowCommissioningLog = nullptr;
 
     QWidget *centralwidget = nullptr;
     QTabWidget *tabs = nullptr;

@@ -14,7 +14,8 @@ endfunction()
 # zv_add_qtests(LIBS <targets...> [DEPENDS <targets...>] [ENVIRONMENT <k=v>...])
 # One QtTest executable and CTest test per tst_*.cpp in the calling folder.
 # GUI tests run on the offscreen platform; each test gets its own settings
-# home so that no test sees another's (or the user's) stored state.
+# home so that no test sees another's (or the user's) stored state, and
+# writes its commissioning log lines there too.
 function(zv_add_qtests)
   cmake_parse_arguments(ARG "" "" "LIBS;DEPENDS;ENVIRONMENT;EXTRA_SOURCES" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -38,14 +39,14 @@ function(zv_add_qtests)
     add_test(NAME ${target} COMMAND ${target})
     set(home ${CMAKE_BINARY_DIR}/tests/home/${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;HOME=${home};ZV_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;${ARG_ENVIRONMENT}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;ZV_COMMISSIONING_LOG=;HOME=${home};ZV_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZV_BIN_DIR=${CMAKE_BINARY_DIR}/bin;${ARG_ENVIRONMENT}"
       TIMEOUT 300)
   endforeach()
 endfunction()
 
 # The libraries below the widgets. Tools, fuzz targets and benchmarks link
 # these alone; none of them may pull in Qt Gui or Qt Widgets.
-set(ZV_CORE_LIBRARIES xwmeas discovery modlink hlconfig confdiff devops firmware fwupdate)
+set(ZV_CORE_LIBRARIES xwmeas discovery modlink hlconfig confdiff commlog devops firmware fwupdate)
 
 function(zv_core_libraries out)
   set(libs)

@@ -4,6 +4,7 @@
 
 #include "devops/hldevicesmonitor.h"
 #include "devops/hldevicetracker.h"
+#include "devops/zvcommissioningnote.h"
 #include "devops/zvdevicereqstate.h"
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlerrors.h"
@@ -211,11 +212,15 @@ void ZvDevicePollTask::runCommand(const QSharedPointer<ZvDeviceReqState> &reqSta
         reqState->finish(XwMeas::ZvErrors::protocolError(XwMeas::ZvErrors::NotOpened));
         return;
     }
+    ZvCommissioningRecord note = ZvCommissioningNote::forModule(
+        boot ? ZvCommissioningRecord::bootMode() : ZvCommissioningRecord::reset(), m_module);
+    note.instance = m_instanceText;
     XwError err;
     if (boot)
         m_module->requestBootMode(err);
     else
         m_module->resetModule(err);
+    ZvCommissioningNote::finish(note, err);
     // The module restarts: stop tracking, which publishes No Connection.
     deviceTrackDisable();
     reqState->finish(err);

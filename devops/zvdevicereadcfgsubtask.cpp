@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "devops/zvcommissioningnote.h"
 #include "devops/zvdevicereadcfgrecord.h"
 #include "modlink/zverrors.h"
 #include "modlink/zvmodule.h"
@@ -19,8 +20,14 @@ void ZvDeviceReadCfgSubTask::run(XwError &err)
         err.add(XwMeas::ZvErrors::protocolError(XwMeas::ZvErrors::NotOpened));
         return;
     }
+    ZvCommissioningRecord note = ZvCommissioningNote::forModule(ZvCommissioningRecord::read(), module);
+    note.instance = m_record->instanceText;
     zvCheckModuleType(*module, m_record->configType, err);
-    const std::unique_ptr<XwMeas::DeviceConfig> cfg(module->readConfig(err));
+    QByteArray image;
+    const std::unique_ptr<XwMeas::DeviceConfig> cfg(module->readConfig(err, &image));
+    if (err.isSuccess() || !image.isEmpty())
+        ZvCommissioningNote::setImage(note, image);
+    ZvCommissioningNote::finish(note, err);
     if (err.isError() || !cfg)
         return;
     m_record->json = cfg->toJson();

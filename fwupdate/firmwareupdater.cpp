@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include "devops/zvcommissioningnote.h"
 #include "devops/zvdevicesconctrl.h"
 #include "firmware/ferroprogram.h"
 #include "firmware/firmwarefileparser.h"
@@ -83,6 +84,8 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
 
     QList<HLConfigDevice *> switched;
     QList<int> switchedRows;
+    // Each switched module's line, written once its outcome is known.
+    QHash<int, ZvCommissioningRecord> notes;
     QHash<QString, int> seen; // address or serial -> row
     for (int row = 0; row < results.size(); ++row) {
         ModuleResult &result = results[row];
@@ -123,6 +126,11 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
         const QStringList arguments = QFerroCommandLine::moduleArguments(
             address, info ? info->firmwareDeviceName() : QString(), serial, record.fwFilePath());
         const int ports = info ? info->portCount() : 1;
+        ZvCommissioningRecord note = ZvCommissioningNote::forModule(ZvCommissioningRecord::firmwareUpdate(), module);
+        note.instance = record.configDevice()->instanceText();
+        note.firmwareFile = record.fwFilePath();
+        note.firmwareFileVersion = record.fwInfo().versionText;
+        notes.insert(row, note);
         keep.reset();
 
         // Whatever the switch's outcome, the module is connected again.
@@ -154,24 +162,32 @@ QList<FirmwareUpdater::ModuleResult> FirmwareUpdater::updateModules(ZvDevicesCon
         const XwMeas::ZvModule *module = connectedModule(result.record->configDevice(), keep);
         if (module)
             result.versionAfter = versionOf(module);
-        if (result.outcome != Outcome::Updated)
-            continue;
         XwError after;
-        if (!module) {
+        bool notTaken = false;
+        if (result.outcome != Outcome::Updated) {
+            // Failed already; its error stands.
+        } else if (!module) {
             const QSharedPointer<HLConfigDeviceStateRef> state = result.record->configDevice()->stateRef();
             after = state && state->error().isError() ? state->error()
                                                        : QFerroError::moduleNotConnected(result.record->moduleDisplayName());
         } else if (compareVersions(parseVersion(result.versionAfter), result.record->fwInfo().version) != 0) {
             after = QFerroError::notUpdated(result.record->moduleDisplayName(), result.versionAfter,
                                             result.record->fwInfo().versionText);
-            showError(QCoreApplication::translate("FirmwareUpdater", "The firmware update of device '%1' did not take effect").arg(result.record->moduleDisplayName()),
-                      after);
+            notTaken = true;
         }
         if (after.isError()) {
             result.outcome = Outcome::Failed;
             result.error = after;
             err.add(after);
         }
+        // Logged before the user is told anything, so a message box left
+        // open cannot hold the line back.
+        ZvCommissioningRecord &note = notes[row];
+        note.firmwareVersionAfter = result.versionAfter;
+        ZvCommissioningNote::finish(note, result.error);
+        if (notTaken)
+            showError(QCoreApplication::translate("FirmwareUpdater", "The firmware update of device '%1' did not take effect").arg(result.record->moduleDisplayName()),
+                      after);
     }
     return results;
 }

@@ -197,7 +197,7 @@ ZvModbusConnection *ZvModule::connection(XwError &err) const
     return m_connection.get();
 }
 
-DeviceConfig *ZvModule::readConfig(XwError &err)
+DeviceConfig *ZvModule::readConfig(XwError &err, QByteArray *imageOut)
 {
     ZvModbusConnection *link = connection(err);
     if (!link)
@@ -212,6 +212,8 @@ DeviceConfig *ZvModule::readConfig(XwError &err)
     if (local.code() == noConfig.code() && local.type() == noConfig.type())
         local.clear();
     err += local;
+    if (imageOut)
+        *imageOut = image;
     if (err.isError())
         return nullptr;
     ZvModuleConfig *copy = cfg.clone();

@@ -42,7 +42,9 @@ public:
     // Module operations; each does nothing once err holds an error.
     // A new configuration bound to this module (the caller owns it), or null
     // on error; a module without stored configuration gives an empty one.
-    DeviceConfig *readConfig(XwError &err);
+    // `image`, when given, receives the image as read, also when it does
+    // not parse (empty when the module stores none or the read failed).
+    DeviceConfig *readConfig(XwError &err, QByteArray *image = nullptr);
     void writeConfig(const ZvModuleConfig &cfg, XwError &err);
     // An image encoded elsewhere (on the thread that owns the configuration),
     // written and read back for comparison.

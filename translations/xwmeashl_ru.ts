@@ -608,6 +608,40 @@
     </message>
 </context>
 <context>
+    <name>ZvCommissioningLog</name>
+    <message>
+        <source>Cannot open the commissioning log %1: %2</source>
+        <translation>Не удаётся открыть журнал пусконаладки %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the commissioning log %1: %2</source>
+        <translation>Не удаётся записать журнал пусконаладки %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the commissioning log %1: %2</source>
+        <translation>Не удаётся прочитать журнал пусконаладки %1: %2</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes written</source>
+        <translation>записано только %1 байт из %2</translation>
+    </message>
+</context>
+<context>
+    <name>ZvCommissioningLogReader</name>
+    <message>
+        <source>not a JSON object</source>
+        <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>not a commissioning record</source>
+        <translation>не запись журнала пусконаладки</translation>
+    </message>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>строка длиннее %1 байт</translation>
+    </message>
+</context>
+<context>
     <name>ZvDevicesConCtrl</name>
     <message>
         <source>Modules configuration write is done successfully!</source>

@@ -475,6 +475,14 @@
         <source>Ctrl+Shift+E</source>
         <translation>Ctrl+Shift+E</translation>
     </message>
+    <message>
+        <source>Show commissioning log</source>
+        <translation>Показать журнал пусконаладки</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
 </context>
 <context>
     <name>MeasConditionElementWidget</name>
@@ -598,6 +606,128 @@
     <message>
         <source>Transducer</source>
         <translation>Датчик</translation>
+    </message>
+</context>
+<context>
+    <name>ZvCommissioningLogDialog</name>
+    <message>
+        <source>Commissioning Log</source>
+        <translation>Журнал пусконаладки</translation>
+    </message>
+    <message>
+        <source>&amp;Module:</source>
+        <translation>&amp;Модуль:</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Обновить</translation>
+    </message>
+    <message>
+        <source>Read the log again (%1)</source>
+        <translation>Прочитать журнал заново (%1)</translation>
+    </message>
+    <message>
+        <source>All modules</source>
+        <translation>Все модули</translation>
+    </message>
+    <message>
+        <source>Lines shown: %1</source>
+        <translation>Показано строк: %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>повреждённых: %1</translation>
+    </message>
+    <message>
+        <source>A line could not be added to the log: %1</source>
+        <translation>Не удалось добавить строку в журнал: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZvCommissioningLogModel</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Образ</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Boot mode</source>
+        <translation>Режим загрузчика</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Damaged line %1</source>
+        <translation>Повреждённая строка %1</translation>
+    </message>
+    <message>
+        <source>Damaged</source>
+        <translation>Повреждена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>%1 bytes, CRC %2</source>
+        <translation>%1 байт, CRC %2</translation>
+    </message>
+    <message>
+        <source>File %1 (version %2)</source>
+        <translation>Файл %1 (версия %2)</translation>
     </message>
 </context>
 <context>

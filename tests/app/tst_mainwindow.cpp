@@ -96,6 +96,7 @@ private Q_SLOTS:
         QTest::newRow("reset") << "actionResetModules" << "Reset Selected Modules..." << "Ctrl+Shift+T" << "" << true;
         QTest::newRow("fw update") << "actionFirmwareUpdate" << "Firmware Update..." << "Ctrl+P" << ":/icons/firm_update.png" << false;
         QTest::newRow("fw file") << "actionWriteFirmwareFromFile" << "Write firmware from file..." << "Ctrl+Shift+P" << "" << false;
+        QTest::newRow("log") << "actionShowCommissioningLog" << "Show commissioning log" << "Ctrl+L" << "" << false;
     }
 
     void actions()
@@ -141,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionUndo"))->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionRedo"))->shortcut(), QKeySequence(QKeySequence::Redo));
         QCOMPARE(names(f->menuAdditionalActions->actions()),
-                 (QStringList{"actionFirmwareUpdate", "actionWriteFirmwareFromFile", "actionResetModules"}));
+                 (QStringList{"actionFirmwareUpdate", "actionWriteFirmwareFromFile", "actionResetModules", "|",
+                              "actionShowCommissioningLog"}));
         const QList<QAction *> con = f->menuConnection->actions();
         QCOMPARE(con, (QList<QAction *>{w.conActions()->openAction(), w.conActions()->closeAction(), w.conActions()->browseAction(),
                                         w.findChild<QAction *>(QStringLiteral("actionCompareWithModules"))}));

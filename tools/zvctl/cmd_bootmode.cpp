@@ -2,6 +2,7 @@
 
 #include "modlink/zvproto.h"
 #include "tools/zvctl/zvctlcommand.h"
+#include "tools/zvctl/zvctlmoduleoperation.h"
 #include "tools/zvctl/zvctltarget.h"
 
 namespace {
@@ -22,8 +23,9 @@ public:
         if (const int code = ZvctlTarget::parse(parser, arguments, params); code >= 0)
             return code;
         XwError err;
-        auto link = ZvctlTarget::connect(params, err);
-        link->requestBootMode(ZvProto::BootModeRequest, err);
+        ZvctlModuleOperation operation(ZvCommissioningRecord::bootMode(), params, err);
+        operation.link().requestBootMode(ZvProto::BootModeRequest, err);
+        operation.finish(err);
         if (err.isError())
             return fail(err);
         return printJson(QJsonObject{{QStringLiteral("ok"), true}});

@@ -5,9 +5,9 @@
 #include "modlink/zvconfigimage.h"
 #include "modlink/zverrors.h"
 #include "xwmeas/zvmoduleconfig.h"
-#include "xwmeas/zvmoduleinfo.h"
 #include "xwmeas/zvmoduletypeinfo.h"
 #include "tools/zvctl/zvctlcommand.h"
+#include "tools/zvctl/zvctlmoduleoperation.h"
 #include "tools/zvctl/zvctltarget.h"
 
 namespace {
@@ -31,19 +31,19 @@ public:
         if (const int code = ZvctlTarget::parse(parser, arguments, params); code >= 0)
             return code;
         XwError err;
-        auto link = ZvctlTarget::connect(params, err);
-        const auto info = link->readModuleInfo(err);
-        if (err.isSuccess() && !info)
-            err = XwMeas::ZvErrors::protocolError(XwMeas::ZvErrors::InsufficientResponseData);
+        ZvctlModuleOperation operation(ZvCommissioningRecord::read(), params, err);
         QByteArray image;
-        link->readConfigImage(image, err);
+        operation.link().readConfigImage(image, err);
         if (err.code() == XwMeas::ZvErrors::NoValidConfig && err.type() == XwMeas::ZvErrors::protocolType())
             err = XwError(); // nothing stored: the defaults
         XwMeas::ZvModuleConfig config;
+        if (err.isSuccess() || !image.isEmpty())
+            operation.setImage(image);
         if (err.isSuccess()) {
-            config.setModuleInfo(info->moduleType());
+            config.setModuleInfo(operation.info()->moduleType());
             parseConfigImage(image, config, err);
         }
+        operation.finish(err);
         if (err.isError())
             return fail(err);
         return writeJson(config.toJson(), parser.value(output));

@@ -1,6 +1,7 @@
 #include <QJsonObject>
 
 #include "tools/zvctl/zvctlcommand.h"
+#include "tools/zvctl/zvctlmoduleoperation.h"
 #include "tools/zvctl/zvctltarget.h"
 
 namespace {
@@ -21,8 +22,9 @@ public:
         if (const int code = ZvctlTarget::parse(parser, arguments, params); code >= 0)
             return code;
         XwError err;
-        auto link = ZvctlTarget::connect(params, err);
-        link->resetModule(err);
+        ZvctlModuleOperation operation(ZvCommissioningRecord::reset(), params, err);
+        operation.link().resetModule(err);
+        operation.finish(err);
         if (err.isError())
             return fail(err);
         return printJson(QJsonObject{{QStringLiteral("ok"), true}});

@@ -3,12 +3,11 @@
 #include <QJsonObject>
 
 #include "modlink/zvconfigimage.h"
-#include "modlink/zverrors.h"
 #include "xwmeas/zvmoduleconfig.h"
-#include "xwmeas/zvmoduleinfo.h"
 #include "xwmeas/zvmoduletypeinfo.h"
 #include "tools/zvctl/zvctlcommand.h"
 #include "tools/zvctl/zvctlconfigfile.h"
+#include "tools/zvctl/zvctlmoduleoperation.h"
 #include "tools/zvctl/zvctltarget.h"
 
 namespace {
@@ -34,17 +33,18 @@ public:
         const QByteArray json = ZvctlConfigFile::readJsonFile(rest.first(), err);
         if (err.isError())
             return fail(err);
-        auto link = ZvctlTarget::connect(params, err);
-        const auto info = link->readModuleInfo(err);
-        if (err.isSuccess() && !info)
-            err = XwMeas::ZvErrors::protocolError(XwMeas::ZvErrors::InsufficientResponseData);
-        if (err.isError())
-            return fail(err);
-        const auto config = ZvctlConfigFile::loadJson(json, rest.first(), info->moduleType(), err);
+        ZvctlModuleOperation operation(ZvCommissioningRecord::write(), params, err);
+        std::unique_ptr<XwMeas::ZvModuleConfig> config;
+        if (err.isSuccess())
+            config = ZvctlConfigFile::loadJson(json, rest.first(), operation.info()->moduleType(), err);
         QByteArray image;
-        if (config)
+        if (config) {
             encodeConfigImage(*config, image, err);
-        link->writeConfigImageVerified(image, err);
+            if (err.isSuccess())
+                operation.setImage(image);
+        }
+        operation.link().writeConfigImageVerified(image, err);
+        operation.finish(err);
         if (err.isError())
             return fail(err);
         QJsonObject answer = ZvctlConfigFile::imageSummary(image);
