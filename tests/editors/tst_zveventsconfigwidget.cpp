@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "../testenvironment.h"
@@ -267,6 +269,17 @@ void chooseFromMenu(QObject *context, const QString &actionName)
     poll->start(20);
 }
 
+// Marks every text it translates.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
+
 bool boxesOverlap(const QList<SchemeElement *> &elements)
 {
     for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -421,6 +434,35 @@ private Q_SLOTS:
         t.checkUndoRedo(states);
         // Through all that the drawing followed the document.
         QTRY_VERIFY(qobject_cast<MeasConditionElement *>(t.element({0, 0})));
+    }
+
+    // The header, the menu and every box follow a change of language.
+    void retranslated()
+    {
+        EventsTab t(1);
+        put(t.a, put(t.a, nullptr, 0, Types::orElement()), 0, Types::measCond());
+        t.scheme()->setEvent(nullptr);
+        t.scheme()->setEvent(t.header()->currentEvent());
+        auto *cond = qobject_cast<MeasConditionElement *>(t.element({0, 0}));
+        QVERIFY(cond);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.header()->addAction()->text(), QStringLiteral("<Add Event>"));
+        QCOMPARE(t.header()->eventBox()->currentText(),
+                 QStringLiteral("%1, <Event> 1").arg(t.a->zvObject()->deviceText()));
+        QCOMPARE(t.scheme()->removeSingleAction()->text(), QStringLiteral("<Remove one connected element>"));
+        QCOMPARE(static_cast<SchemeEventRootElement *>(t.root())->rootWidget()->titleLabel()->text(),
+                 QStringLiteral("<Event> 1"));
+        QCOMPARE(t.element({0})->widget()->findChild<QLabel *>(QStringLiteral("opLabel"))->text(), QStringLiteral("<OR>"));
+        QCOMPARE(cond->condWidget()->conditionBox()->itemText(0), QStringLiteral("<Alert>"));
+        QCOMPARE(qobject_cast<QLabel *>(cond->condWidget()->findChild<QFormLayout *>()->labelForField(
+                     cond->condWidget()->measEdit()))->text(),
+                 QStringLiteral("<Measurement>"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(cond->condWidget()->conditionBox()->itemText(0), QStringLiteral("Alert"));
+        QCOMPARE(t.history->count(), 0);
     }
 
     // Only the keyboard: connect an OR, a NOT on its input 1 and a
