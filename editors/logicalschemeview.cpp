@@ -302,6 +302,7 @@ void LogicalSchemeView::connectElement()
         return;
     QPointer<SchemeElement> owner = pin->element();
     const int index = owner->inputIndex(pin);
+    const QList<int> where = pathTo(owner);
     bool reload = false;
     edit(tr("Connect %1").arg(plugin->displayText()), [&] {
         SchemeElement *added = connectNew(pin, plugin);
@@ -323,8 +324,10 @@ void LogicalSchemeView::connectElement()
             reload = true;
         }
     });
-    if (reload)
+    if (reload) {
         reloadScheme();
+        restoreFocusPath(where, index);
+    }
     updateActionState();
 }
 
@@ -350,6 +353,8 @@ void LogicalSchemeView::insertElement()
         if (!pin || !pin->connection() || !m_scheme)
             return;
     }
+    const QList<int> where = pathTo(pin->element());
+    const int index = pin->element()->inputIndex(pin);
     bool reload = false;
     edit(tr("Insert %1").arg(plugin->displayText()), [&] {
         SchemeElement *old = pin->connectedElement();
@@ -374,8 +379,10 @@ void LogicalSchemeView::insertElement()
             reload = true;
         }
     });
-    if (reload)
+    if (reload) {
         reloadScheme();
+        restoreFocusPath(where, index);
+    }
     updateActionState();
 }
 
@@ -781,8 +788,12 @@ bool LogicalSchemeView::eventFilter(QObject *watched, QEvent *event)
 
 QList<int> LogicalSchemeView::focusPath() const
 {
+    return pathTo(m_focusElement);
+}
+
+QList<int> LogicalSchemeView::pathTo(SchemeElement *element) const
+{
     QList<int> path;
-    SchemeElement *element = m_focusElement;
     while (element && element != m_root) {
         int index = -1;
         SchemeElement *parent = element->parentElement(&index);

@@ -128,6 +128,7 @@ private:
     // Input indices from the root to the focused element, to find its
     // place again after a redraw.
     QList<int> focusPath() const;
+    QList<int> pathTo(SchemeElement *element) const;
     void restoreFocusPath(const QList<int> &path, int input);
 
     QGraphicsView *m_view;

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "../testenvironment.h"
@@ -267,6 +269,17 @@ void chooseFromMenu(QObject *context, const QString &actionName)
     poll->start(20);
 }
 
+// Marks every text it translates.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+};
+
 bool boxesOverlap(const QList<SchemeElement *> &elements)
 {
     for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -295,9 +308,10 @@ private Q_SLOTS:
     void init() { HLUiStateSettings::instance()->remove(QString()); }
 
     // An event added to module A while the filter shows module B (the
-    // filter follows), named by typing, its scheme built with the mouse (an
-    // AND with a measurement condition on input 1); saved, it reloads
-    // identical, zvctl shows and encodes it, and each step undoes and redoes.
+    // filter follows), named by typing, switched off, its scheme built with
+    // the mouse (an AND with a measurement condition on input 1); saved, it
+    // reloads identical, zvctl shows and encodes it, and each step undoes and
+    // redoes.
     void eventAddedRenamedAndDrawn()
     {
         EventsTab t;
@@ -326,6 +340,7 @@ private Q_SLOTS:
         states << t.saved();
 
         // Typing in the middle of the name keeps the cursor where it is.
+        QVERIFY(t.activate());
         auto *rootWidget = static_cast<SchemeEventRootElement *>(t.root())->rootWidget();
         QCOMPARE(rootWidget->titleLabel()->text(), QStringLiteral("Event 1"));
         t.clickField(t.root(), rootWidget->nameEdit());
@@ -338,6 +353,15 @@ private Q_SLOTS:
         QCOMPARE(eventsJson(t.a).at(0)[QStringLiteral("CustomName")].toString(), QStringLiteral("Pump"));
         QTRY_COMPARE(t.header()->eventBox()->currentText(),
                      QStringLiteral("%1, Event 1: Pump").arg(t.a->zvObject()->deviceText()));
+        states << t.saved();
+
+        // Tab to the check box, Space: the event is off.
+        QVERIFY(rootWidget->enableBox()->isChecked());
+        t.key(Qt::Key_Tab);
+        QVERIFY(rootWidget->enableBox()->hasFocus());
+        t.key(Qt::Key_Space);
+        QVERIFY(!rootWidget->enableBox()->isChecked());
+        QCOMPARE(eventsJson(t.a).at(0)[QStringLiteral("Enabled")].toBool(), false);
         states << t.saved();
 
         // An AND left of the event, with two open (red) inputs.
@@ -410,6 +434,35 @@ private Q_SLOTS:
         t.checkUndoRedo(states);
         // Through all that the drawing followed the document.
         QTRY_VERIFY(qobject_cast<MeasConditionElement *>(t.element({0, 0})));
+    }
+
+    // The header, the menu and every box follow a change of language.
+    void retranslated()
+    {
+        EventsTab t(1);
+        put(t.a, put(t.a, nullptr, 0, Types::orElement()), 0, Types::measCond());
+        t.scheme()->setEvent(nullptr);
+        t.scheme()->setEvent(t.header()->currentEvent());
+        auto *cond = qobject_cast<MeasConditionElement *>(t.element({0, 0}));
+        QVERIFY(cond);
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.header()->addAction()->text(), QStringLiteral("<Add Event>"));
+        QCOMPARE(t.header()->eventBox()->currentText(),
+                 QStringLiteral("%1, <Event> 1").arg(t.a->zvObject()->deviceText()));
+        QCOMPARE(t.scheme()->removeSingleAction()->text(), QStringLiteral("<Remove one connected element>"));
+        QCOMPARE(static_cast<SchemeEventRootElement *>(t.root())->rootWidget()->titleLabel()->text(),
+                 QStringLiteral("<Event> 1"));
+        QCOMPARE(t.element({0})->widget()->findChild<QLabel *>(QStringLiteral("opLabel"))->text(), QStringLiteral("<OR>"));
+        QCOMPARE(cond->condWidget()->conditionBox()->itemText(0), QStringLiteral("<Alert>"));
+        QCOMPARE(qobject_cast<QLabel *>(cond->condWidget()->findChild<QFormLayout *>()->labelForField(
+                     cond->condWidget()->measEdit()))->text(),
+                 QStringLiteral("<Measurement>"));
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(cond->condWidget()->conditionBox()->itemText(0), QStringLiteral("Alert"));
+        QCOMPARE(t.history->count(), 0);
     }
 
     // Only the keyboard: connect an OR, a NOT on its input 1 and a
@@ -506,19 +559,23 @@ private Q_SLOTS:
         t.checkUndoRedo(states);
     }
 
-    // Inserting a measurement condition on a connected input warns that
-    // what is connected would go; No keeps it, Yes replaces it, and a
+    // Inserting on a connected input: an AND takes what was connected on its
+    // first input; a measurement condition, which has no inputs, warns that
+    // what is connected would go: No keeps it, Yes replaces it, and a
     // measurement selection cancelled afterwards brings it all back.
-    void measConditionInsertedOnConnectedInput_data()
+    void elementInsertedOnConnectedInput_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("proceed");
         QTest::addColumn<int>("measurementRow");
-        QTest::newRow("no") << false << 0;
-        QTest::newRow("yes") << true << 4;
-        QTest::newRow("yes, selection cancelled") << true << -1;
+        QTest::newRow("AND over what was connected") << int(And) << true << 0;
+        QTest::newRow("condition, no") << int(MeasCond) << false << 0;
+        QTest::newRow("condition, yes") << int(MeasCond) << true << 4;
+        QTest::newRow("condition, yes, selection cancelled") << int(MeasCond) << true << -1;
     }
-    void measConditionInsertedOnConnectedInput()
+    void elementInsertedOnConnectedInput()
     {
+        QFETCH(int, kind);
         QFETCH(bool, proceed);
         QFETCH(int, measurementRow);
         EventsTab t(1);
@@ -530,14 +587,27 @@ private Q_SLOTS:
         t.scheme()->setEvent(t.header()->currentEvent());
         QVERIFY(t.activate());
         const QByteArray before = t.saved();
+        SchemeElement *old = t.element({0});
 
         ModalDriver driver;
-        driver.expect("SchemeConnectDialog", choose(MeasCond));
-        driver.expectBox(proceed ? QMessageBox::Yes : QMessageBox::No);
-        if (proceed)
+        driver.expect("SchemeConnectDialog", choose(Kind(kind)));
+        if (kind == MeasCond)
+            driver.expectBox(proceed ? QMessageBox::Yes : QMessageBox::No);
+        if (kind == MeasCond && proceed)
             driver.expect("ZvMeasChannelSelectionDialog", measurement(measurementRow));
         t.clickInput(t.root(), 0);
         QTRY_VERIFY(driver.done());
+        if (kind == And) {
+            QVERIFY(driver.boxes().isEmpty());
+            QCOMPARE(t.element({0})->modelElement()->type(), Types::andElement());
+            QCOMPARE(t.element({0, 0}), old);
+            QCOMPARE(t.element({0})->inputs().at(1)->pen().color(), QColor(Qt::red));
+            QCOMPARE(t.scheme()->focusedElement(), t.element({0}));
+            QCOMPARE(elementTypes(schemeJson(t.a, 0)).size(), 5);
+            QVERIFY(!boxesOverlap(t.scheme()->elements()));
+            t.checkUndoRedo({before, t.saved()});
+            return;
+        }
         QCOMPARE(driver.titles().first(), QStringLiteral("Element insertion"));
         QCOMPARE(driver.boxes().first(), QStringLiteral("Inserted element has no inputs.\nAll connected to selected "
                                                         "input elements would be removed!\nProceed with operation?"));
@@ -546,6 +616,7 @@ private Q_SLOTS:
             QCOMPARE(t.history->count(), 0);
             QTRY_VERIFY(t.element({0}) && t.element({0})->modelElement()->type() == Types::andElement());
             QCOMPARE(t.scheme()->elements().size(), 5);
+            QCOMPARE(t.scheme()->focusedInput(), t.root()->inputs().at(0));
             return;
         }
         QVERIFY(qobject_cast<MeasConditionElement *>(t.element({0})));
