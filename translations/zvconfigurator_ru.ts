@@ -502,6 +502,10 @@
         <source>A line could not be added to the log: %1</source>
         <translation>Не удалось добавить строку в журнал: %1</translation>
     </message>
+    <message>
+        <source>No operation on a module has been logged yet</source>
+        <translation>Операций с модулями в журнале пока нет</translation>
+    </message>
 </context>
 <context>
     <name>ZvCommissioningLogModel</name>
@@ -566,10 +570,6 @@
         <translation>Обновление прошивки</translation>
     </message>
     <message>
-        <source>Damaged line %1</source>
-        <translation>Повреждённая строка %1</translation>
-    </message>
-    <message>
         <source>Damaged</source>
         <translation>Повреждена</translation>
     </message>
@@ -588,6 +588,10 @@
     <message>
         <source>File %1 (version %2)</source>
         <translation>Файл %1 (версия %2)</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
     </message>
 </context>
 <context>
