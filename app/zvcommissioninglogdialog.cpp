@@ -65,15 +65,23 @@ ZvCommissioningLogDialog::ZvCommissioningLogDialog(QWidget *parent)
     connect(m_refresh, &QPushButton::clicked, this, &ZvCommissioningLogDialog::refresh);
     connect(m_moduleFilter, &QComboBox::currentIndexChanged, this, [this] {
         m_model->setSerialFilter(m_moduleFilter->currentData().toString());
+        fitColumns();
         updateStatus();
     });
     retranslate();
 
     const HLUiStateWidgetSettings s{QLatin1String(GroupName)};
     const QSize size = s.value(QStringLiteral("DialogSize")).toSize();
-    resize(size.isValid() && !size.isEmpty() ? size : QSize(1200, 500));
+    resize(size.isValid() && !size.isEmpty() ? size : QSize(1300, 500));
+    // Columns as wide as what they show, in either language, until the user
+    // arranges them (now or in an earlier session).
+    m_fitColumns = !m_view->horizontalHeader()->restoreState(s.value(QStringLiteral("TableView")).toByteArray());
     refresh();
-    m_view->horizontalHeader()->restoreState(s.value(QStringLiteral("TableView")).toByteArray());
+    // The last column stretches with the dialog: that is not the user's doing.
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (!m_fitting && section < m_view->horizontalHeader()->count() - 1)
+            m_fitColumns = false;
+    });
     m_view->setFocus();
 }
 
@@ -114,7 +122,19 @@ void ZvCommissioningLogDialog::refresh()
     m_readError = err.isError() ? err.text() : QString();
     fillModuleFilter();
     m_model->setSerialFilter(m_moduleFilter->currentData().toString());
+    fitColumns();
     updateStatus();
+}
+
+void ZvCommissioningLogDialog::fitColumns()
+{
+    if (!m_fitColumns)
+        return;
+    m_fitting = true;
+    // The last column takes what is left.
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column)
+        m_view->resizeColumnToContents(column);
+    m_fitting = false;
 }
 
 void ZvCommissioningLogDialog::fillModuleFilter()
@@ -139,6 +159,9 @@ void ZvCommissioningLogDialog::updateStatus()
     QStringList lines;
     if (!m_readError.isEmpty()) {
         lines << m_readError;
+    } else if (m_model->entryCount() == 0) {
+        lines << tr("No operation on a module has been logged yet") + QStringLiteral(" — ")
+                     + QDir::toNativeSeparators(ZvCommissioningLog::path());
     } else {
         QString counts = tr("Lines shown: %1").arg(m_model->rowCount());
         if (const int damaged = m_model->damagedCount())

@@ -40,6 +40,7 @@ protected:
 private:
     void retranslate();
     void fillModuleFilter();
+    void fitColumns();
     void updateStatus();
     void saveState();
 
@@ -51,4 +52,7 @@ private:
     QDialogButtonBox *m_buttonBox;
     ZvCommissioningLogModel *m_model;
     QString m_readError;
+    // Columns follow their contents until the user resizes one.
+    bool m_fitColumns = true;
+    bool m_fitting = false;
 };

@@ -24,6 +24,8 @@ public:
     // The serials of all records, sorted.
     QStringList serials() const;
     int damagedCount() const;
+    // Every line read, whatever the filter.
+    int entryCount() const { return int(m_entries.size()); }
 
 private:
     void rebuild();

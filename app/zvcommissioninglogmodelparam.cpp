@@ -32,24 +32,6 @@ QString ZvCommissioningLogModelParam::name() const
     return QString();
 }
 
-int ZvCommissioningLogModelParam::width() const
-{
-    switch (m_column) {
-    case Time:
-        return 150;
-    case Operation:
-        return 130;
-    case Result:
-        return 80;
-    case Image:
-        return 170;
-    case Program:
-        return 170;
-    default:
-        return 0;
-    }
-}
-
 QString ZvCommissioningLogModelParam::operationText(const QString &operation)
 {
     if (operation == ZvCommissioningRecord::write())
@@ -70,7 +52,7 @@ QString ZvCommissioningLogModelParam::text(const ZvCommissioningLogEntry &entry)
     if (entry.isDamaged()) {
         switch (m_column) {
         case Time:
-            return tr("Damaged line %1").arg(entry.line);
+            return tr("Line %1").arg(entry.line);
         case Result:
             return tr("Damaged");
         case Details:
@@ -133,12 +115,9 @@ QVariant ZvCommissioningLogModelParam::displayData(ZvCommissioningLogEntry *entr
 {
     if (role == Qt::DisplayRole)
         return text(*entry);
-    if (role != Qt::BackgroundRole)
+    if (role != Qt::BackgroundRole || m_column != Result)
         return QVariant();
-    if (entry->isDamaged())
-        return TableViewSettings::instance()->errorBrush();
-    if (m_column == Result)
-        return entry->record.isOk() ? TableViewSettings::instance()->goodBrush()
-                                    : TableViewSettings::instance()->errorBrush();
+    return entry->isDamaged() || !entry->record.isOk() ? TableViewSettings::instance()->errorBrush()
+                                                       : TableViewSettings::instance()->goodBrush();
     return QVariant();
 }

@@ -6,8 +6,8 @@
 #include "uikit/tableparameter.h"
 
 // One read-only column of the commissioning log table. A damaged line
-// shows "Damaged line N" as its time, "Damaged" as its result and its text
-// under Details, the whole row on the error background.
+// shows "Line N" as its time, "Damaged" as its result and its text under
+// Details. Results are on the good or the error background.
 // Texts are translated in the model's context.
 class ZvCommissioningLogModelParam : public TableParameter<ZvCommissioningLogEntry *>
 {
@@ -18,7 +18,6 @@ public:
     explicit ZvCommissioningLogModelParam(Column column) : m_column(column) {}
 
     QString name() const override;
-    int width() const override;
     bool isReadOnly(ZvCommissioningLogEntry *) const override { return true; }
     bool keepsBackground(ZvCommissioningLogEntry *) const override { return true; }
     QString toolTip(ZvCommissioningLogEntry *entry) const override;

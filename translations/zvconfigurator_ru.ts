@@ -642,6 +642,10 @@
         <source>A line could not be added to the log: %1</source>
         <translation>Не удалось добавить строку в журнал: %1</translation>
     </message>
+    <message>
+        <source>No operation on a module has been logged yet</source>
+        <translation>Операций с модулями в журнале пока нет</translation>
+    </message>
 </context>
 <context>
     <name>ZvCommissioningLogModel</name>
@@ -706,10 +710,6 @@
         <translation>Обновление прошивки</translation>
     </message>
     <message>
-        <source>Damaged line %1</source>
-        <translation>Повреждённая строка %1</translation>
-    </message>
-    <message>
         <source>Damaged</source>
         <translation>Повреждена</translation>
     </message>
@@ -728,6 +728,10 @@
     <message>
         <source>File %1 (version %2)</source>
         <translation>Файл %1 (версия %2)</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Строка %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "app/mainwindow.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(column(dialog, 1), (QStringList{"Read", "Write", "", "Write"}));
         QCOMPARE(column(dialog, 2), (QStringList{"OK", "Error", "Damaged", "OK"}));
         QCOMPARE(column(dialog, 3), (QStringList{"A1", "B2", "", "A1"}));
-        QCOMPARE(column(dialog, 0).at(2), QStringLiteral("Damaged line 2"));
+        QCOMPARE(column(dialog, 0).at(2), QStringLiteral("Line 2"));
         QVERIFY(column(dialog, 9).at(2).endsWith(QStringLiteral("{\"time\":\"2024-03-05T1")));
         QCOMPARE(column(dialog, 9).at(1), QStringLiteral("zv_dev 6: Device error: refused"));
         QCOMPARE(column(dialog, 7).at(3), QStringLiteral("1234 bytes, CRC deadbeef"));
@@ -123,9 +124,22 @@ private Q_SLOTS:
         QCOMPARE(dialog.moduleFilter()->currentText(), QStringLiteral("All modules"));
         QCOMPARE(column(dialog, 1), (QStringList{"Boot mode", "Reset", "Read", "Write", "", "Write"}));
 
+        // For a look at it: ZV_SCREENSHOT_DIR=DIR, in English and in Russian.
         const QString shots = qEnvironmentVariable("ZV_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
+        if (!shots.isEmpty()) {
             QVERIFY(dialog.grab().save(shots + QStringLiteral("/commissioning-log.png")));
+            QTranslator ours;
+            QTranslator qt;
+            const QString dir = qEnvironmentVariable("ZV_BIN_DIR") + QStringLiteral("/translations");
+            QVERIFY(ours.load(QStringLiteral("zvconfigurator_ru"), dir) && qt.load(QStringLiteral("qt_ru"), dir));
+            QCoreApplication::installTranslator(&ours);
+            QCoreApplication::installTranslator(&qt);
+            QTest::qWait(100); // the new texts laid out
+            dialog.refreshButton()->click();
+            QVERIFY(dialog.grab().save(shots + QStringLiteral("/commissioning-log-ru.png")));
+            QCoreApplication::removeTranslator(&ours);
+            QCoreApplication::removeTranslator(&qt);
+        }
 
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
@@ -137,7 +151,9 @@ private Q_SLOTS:
             ZvCommissioningLogDialog dialog;
             QCOMPARE(dialog.view()->model()->rowCount(), 0);
             QCOMPARE(dialog.moduleFilter()->count(), 1);
-            QVERIFY(dialog.statusLabel()->text().startsWith(QStringLiteral("Lines shown: 0 — ")));
+            QVERIFY(dialog.statusLabel()->text().startsWith(QStringLiteral("No operation on a module has been logged yet — ")));
+            if (!qEnvironmentVariableIsEmpty("ZV_SCREENSHOT_DIR"))
+                QVERIFY(dialog.grab().save(qEnvironmentVariable("ZV_SCREENSHOT_DIR") + QStringLiteral("/commissioning-log-empty.png")));
             dialog.resize(900, 400);
         }
         ZvCommissioningLogDialog again;
