@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "app/hlconfigmodificationactions.h"
+#include "uikit/tableviewsettings.h"
 #include "uikit/tableparamsview.h"
 #include "app/mainwindowform.h"
 #include "app/qtranslationswitch.h"
@@ -345,6 +346,8 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         m_conActions->retranslate();
+        // Every parameter table asks its headers and cells again.
+        TableViewSettings::instance()->retranslate();
     }
     QMainWindow::changeEvent(event);
 }

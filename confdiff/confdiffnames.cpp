@@ -77,7 +77,8 @@ const ZvMeasConfig *ConfDiffNames::target(const ZvConfigRefMeas *ref, const ZvCo
     if (!ref->isValid() || !ref->deviceId().isEmpty() || !config)
         return nullptr;
     const ZvAcqChannelConfig *channel = config->acq()->channel(ref->channel());
-    return channel ? channel->measByNumber(ref->measNum()) : nullptr;
+    const ZvMeasConfig *meas = channel ? channel->measByNumber(ref->measNum()) : nullptr;
+    return meas && ref->matchesType(meas->type()) ? meas : nullptr;
 }
 
 QString ConfDiffNames::measurementRef(const ZvConfigRefMeas *ref, const ZvConfig *config)

@@ -1,10 +1,14 @@
 #include "editors/hlchannelsmodel.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include "editors/zvchannelconfigparamdevice.h"
 #include "editors/zvchannelfilterdevice.h"
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigchannelsctl.h"
 #include "hlconfig/hlconfigchannelsrefdynamiclist.h"
+#include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigdevicechannel.h"
 #include "hlconfig/hldeviceconfigedit.h"
 
@@ -47,7 +51,16 @@ void HLChannelsModel::setConfig(HLConfig *config)
 {
     if (m_config == config && m_ref)
         return;
+    if (m_config)
+        disconnect(m_config->devicesCtl(), nullptr, this, nullptr);
     m_config = config;
+    // The "Module" column shows the modules' names.
+    if (config)
+        connect(config->devicesCtl(), &HLConfigDevicesCtl::deviceCustomNameChanged, this,
+                [this] {
+                    if (rowCount() > 0)
+                        rowsChanged(0, rowCount() - 1);
+                });
     setRef(config ? new HLConfigChannelsRefDynamicList(config->channelsCtl()->allChannelsRef(), m_filters)
                   : nullptr);
 }
@@ -145,9 +158,40 @@ bool HLChannelsModel::setData(const QModelIndex &index, const QVariant &value, i
     auto *channel = qobject_cast<HLConfigDeviceChannel *>(record(index.row()));
     if (!channel)
         return TableParamsModel<HLConfigChannel>::setData(index, value, role);
+    if (role == Qt::EditRole && !m_confirmed) {
+        const TableParameter<HLConfigChannel *> *param = parameter(index.column());
+        const QString question = param ? param->changeQuestion(channel, value) : QString();
+        if (!question.isEmpty()) {
+            // Asked once the cell's editor has closed: a message box over
+            // an open editor takes its focus, which commits it again.
+            if (!m_asking) {
+                m_asking = true;
+                QMetaObject::invokeMethod(
+                    this, [this, cell = QPersistentModelIndex(index), value, question] { confirm(cell, value, question); },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+    }
     HLDeviceConfigEdit edit(channel->device(), editText(index),
                             channel->configKey() + QLatin1Char('/') + QString::number(index.column()));
     const bool accepted = TableParamsModel<HLConfigChannel>::setData(index, value, role);
     edit.commit();
     return accepted;
+}
+
+void HLChannelsModel::confirm(const QPersistentModelIndex &cell, const QVariant &value, const QString &question)
+{
+    const QString title = cell.isValid() ? editText(cell) : QString();
+    const bool yes = cell.isValid()
+        && QMessageBox::question(QApplication::activeWindow(), title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+            == QMessageBox::Yes;
+    m_asking = false;
+    // The row may have gone while the question was open.
+    if (!yes || !cell.isValid())
+        return;
+    m_confirmed = true;
+    setData(cell, value, Qt::EditRole);
+    m_confirmed = false;
 }

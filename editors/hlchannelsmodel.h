@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include "hlconfig/hlconfig.h"
@@ -54,6 +55,9 @@ protected:
     virtual QString editText(const QModelIndex &index) const;
 
 private:
+    // Puts a column's question about a change (see changeQuestion) to the
+    // person and makes the change on Yes.
+    void confirm(const QPersistentModelIndex &cell, const QVariant &value, const QString &question);
     void resetRows();
     void watch(const QList<HLConfigChannel *> &channels);
 
@@ -62,4 +66,6 @@ private:
     QList<HLConfigChannelsFilter *> m_filters;
     QPointer<HLConfigChannelsRefDynamicList> m_ref;
     ZvChannelConfigParamDevice *m_deviceColumn = nullptr;
+    bool m_asking = false;
+    bool m_confirmed = false;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "editors/hldevicetypeicon.h"
 #include "editors/hldeviceconfigstatemodel.h"
 #include "editors/zvdevicesconfigtreemodelparam.h"
 #include "uikit/zvtextcontrast.h"
@@ -51,7 +52,7 @@ QVariant HLDeviceConfigStateModelParam::displayData(TreeParamsBaseItem *record, 
         if (role == Qt::DisplayRole)
             return device->displayName();
         if (role == Qt::DecorationRole)
-            return QIcon(HLDeviceConfigStateModel::stateIcon(state));
+            return HLDeviceTypeIcon::withState(device->reference(), HLDeviceConfigStateModel::stateIcon(state));
         return QVariant();
     }
     if (role == Qt::DisplayRole)

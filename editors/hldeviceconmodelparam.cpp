@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 
+#include "editors/hldevicetypeicon.h"
 #include "editors/hldeviceconbasemodel.h"
 #include "editors/hldeviceconitem.h"
 #include "uikit/zvtextcontrast.h"
@@ -95,9 +96,13 @@ QVariant HLDeviceConModelParam::displayData(TreeParamsBaseItem *record, int role
         // The reference's text names the model and where it was found.
         if (role == Qt::DisplayRole)
             return state->ref()->displayText();
-        if (role == Qt::DecorationRole && presence != HLDeviceConBaseModel::Absent)
-            return QIcon(presence == HLDeviceConBaseModel::Present ? QStringLiteral(":/hlicons/ok.png")
-                                                                   : QStringLiteral(":/hlicons/error.png"));
+        if (role == Qt::DecorationRole) {
+            QString presenceIcon;
+            if (presence != HLDeviceConBaseModel::Absent)
+                presenceIcon = presence == HLDeviceConBaseModel::Present ? QStringLiteral(":/hlicons/ok.png")
+                                                                         : QStringLiteral(":/hlicons/error.png");
+            return HLDeviceTypeIcon::withState(state->ref(), presenceIcon);
+        }
         return QVariant();
     }
     QBrush brush;

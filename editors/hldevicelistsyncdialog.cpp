@@ -20,6 +20,7 @@
 #include "editors/hldeviceconfigstatemodel.h"
 #include "editors/hldeviceinfowidget.h"
 #include "editors/hldevicelistsyncchangerefdialog.h"
+#include "editors/hldevicetypeicon.h"
 #include "editors/hlsidetoolbarctl.h"
 #include "editors/zvmoduleinfowidget.h"
 #include "hlconfig/hlconfig.h"
@@ -101,6 +102,9 @@ HLDeviceListSyncDialog::HLDeviceListSyncDialog(QWidget *parent, HLConfigDevicesC
     m_conDevTree->setRootIsDecorated(false);
     new TableParamsViewUpdater(m_cfgDevTree, m_cfgModel);
     new TableParamsViewUpdater(m_conDevTree, m_conModel);
+    // Each name shows the module's kind beside its state.
+    m_cfgDevTree->setIconSize(HLDeviceTypeIcon::iconSize());
+    m_conDevTree->setIconSize(HLDeviceTypeIcon::iconSize());
     m_cfgDevTree->expandAll();
 
     const auto action = [this](const char *name, const char *icon) {
@@ -282,6 +286,8 @@ void HLDeviceListSyncDialog::addCheckedConDevices()
         return;
     // The ticks go as the devices join the configuration: take them first.
     const QList<QSharedPointer<HLConfigDeviceStateRef>> checked = m_conModel->checkedStates();
+    // One command, one step of the history.
+    const HLConfigModificationScope step(HLConfigModificationTracker::instance(), tr("Add devices"));
     for (const QSharedPointer<HLConfigDeviceStateRef> &state : checked) {
         const std::unique_ptr<XwMeas::DeviceRef> ref = configRefFor(*state);
         if (ref && m_devicesCtl)
@@ -316,6 +322,8 @@ void HLDeviceListSyncDialog::removeAfterQuestion(const QList<HLConfigDevice *> &
     if (QMessageBox::question(this, tr("Devices removal"), question, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
+    // One command, one step of the history, however many devices go.
+    const HLConfigModificationScope step(HLConfigModificationTracker::instance(), tr("Remove devices"));
     for (const QPointer<HLConfigDevice> &device : std::as_const(entries)) {
         // A child goes with its parent; an entry may also have gone while
         // the question was open.

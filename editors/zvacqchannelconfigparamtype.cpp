@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 
 #include "editors/zvacqchannelrecord.h"
+#include "hlconfig/hlconfigboundrefs.h"
+#include "hlconfig/hlconfigchannelzvmeas.h"
+#include "hlconfig/hlconfigdevice.h"
 #include "xwmeas/zvacqchanneltype.h"
+#include "xwmeas/zvmeasconfig.h"
+#include "xwmeas/zvmeasgroupconfig.h"
 
 using XwMeas::ZvAcqChannelType;
 using XwMeas::ZvAcqChannelTypes;
@@ -47,4 +52,26 @@ bool ZvAcqChannelConfigParamType::setCurrent(HLConfigChannel *record, const QVar
         return false;
     acq->setType(type);
     return true;
+}
+
+QString ZvAcqChannelConfigParamType::changeQuestion(HLConfigChannel *record, const QVariant &value) const
+{
+    HLConfigChannelZvAcq *acq = ZvAcqChannelRecord::channel(record);
+    const ZvAcqChannelType *type = XwMeas::enumById(ZvAcqChannelTypes::list(), value.toString());
+    if (!acq || !type || type == acq->acqConfig()->type())
+        return QString();
+    const QList<const XwMeas::ZvMeasGroupType *> kept = type->allowedGroupTypes(acq->acqConfig()->moduleInfo());
+    QSet<const HLConfigChannel *> removed;
+    for (HLConfigChannelZvMeas *meas : acq->measChannels()) {
+        if (!kept.contains(meas->measConfig()->group()->groupType()))
+            removed.insert(meas);
+    }
+    const HLConfigBoundRefs bound(acq->device()->config(), removed);
+    if (bound.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ZvAcqChannelConfigParamType",
+                                       "Change the type of %1 to %2?\n\n%n measurement condition(s) of the events "
+                                       "refer to measurements this type does not have and will lose the reference.",
+                                       nullptr, bound.count())
+        .arg(acq->displayName(), type->displayName());
 }

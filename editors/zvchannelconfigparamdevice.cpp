@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "hlconfig/hlconfigdevicechannel.h"
-#include "hlconfig/hlconfigdevicezv.h"
+#include "hlconfig/hlconfigdevice.h"
 
 QString ZvChannelConfigParamDevice::name() const
 {
@@ -14,7 +14,7 @@ QString ZvChannelConfigParamDevice::deviceText(const HLConfigDevice *device, con
 {
     if (!device)
         return QString();
-    const QString text = device->zvObject() ? device->zvObject()->deviceText() : device->locationText();
+    const QString text = device->displayName();
     if (local && device == local)
         return QCoreApplication::translate("HLChannelsModel", "<Local>") + QStringLiteral(": ") + text;
     return text;

@@ -1,6 +1,7 @@
 #include "editors/zvdevicesconfigtreemodel.h"
 
 #include "editors/zvdevicesconfigtreemodelitem.h"
+#include "editors/zvdevicesconfigtreemodelparamname.h"
 #include "editors/zvdevicesconfigtreemodelparamtreeconmethod.h"
 #include "editors/zvdevicesconfigtreemodelparamtreeconparam.h"
 #include "editors/zvdevicesconfigtreemodelparamtreeconstate.h"
@@ -18,6 +19,8 @@ ZvDevicesConfigTreeModel::ZvDevicesConfigTreeModel(QObject *parent)
     addParameter(new ZvDevicesConfigTreeModelParamTreeConState);
     addParameter(new ZvDevicesConfigTreeModelParamTreeDevSerial);
     addParameter(new ZvDevicesConfigTreeModelParamTreeDevFwVersion);
+    // Last, so that column widths a user stored earlier keep their columns.
+    addParameter(new ZvDevicesConfigTreeModelParamName);
 }
 
 ZvDevicesConfigTreeModel::ZvDevicesConfigTreeModel(NoColumns, QObject *parent)
@@ -55,6 +58,15 @@ HLConfigDevice *ZvDevicesConfigTreeModel::device(const QModelIndex &index) const
 QModelIndex ZvDevicesConfigTreeModel::indexOf(const HLConfigDevice *device, int column) const
 {
     return indexFromItem(m_items.value(device), column);
+}
+
+int ZvDevicesConfigTreeModel::nameColumn() const
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (dynamic_cast<const ZvDevicesConfigTreeModelParamName *>(parameter(column)))
+            return column;
+    }
+    return -1;
 }
 
 void ZvDevicesConfigTreeModel::retranslate()

@@ -26,6 +26,9 @@ public:
     // Invalid when the entry has no row.
     QModelIndex indexOf(const HLConfigDevice *device, int column = 0) const;
 
+    // The editable "Name" column; −1 in trees without it.
+    int nameColumn() const;
+
     // Header and cell texts are asked again (after a language change).
     void retranslate();
 

@@ -57,11 +57,17 @@ ZvDevicesConfigTreeWidget::ZvDevicesConfigTreeWidget(QWidget *parent)
     m_toolBar->addAction(m_addAction);
     m_toolBar->addAction(m_changeAction);
     m_toolBar->addAction(m_removeAction);
+    // Not on the tool bar (it edits in place); reached by F2 on a row.
+    m_renameAction = new QAction(this);
+    m_renameAction->setObjectName(QStringLiteral("actionRenameDevice"));
+    m_renameAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_view->addAction(m_renameAction);
     retranslateUi();
 
     connect(m_addAction, &QAction::triggered, this, &ZvDevicesConfigTreeWidget::addDevice);
     connect(m_changeAction, &QAction::triggered, this, &ZvDevicesConfigTreeWidget::changeDevice);
     connect(m_removeAction, &QAction::triggered, this, &ZvDevicesConfigTreeWidget::removeDevice);
+    connect(m_renameAction, &QAction::triggered, this, &ZvDevicesConfigTreeWidget::renameDevice);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ZvDevicesConfigTreeWidget::onItemAppend);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &ZvDevicesConfigTreeWidget::updateActionsState);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ZvDevicesConfigTreeWidget::updateActionsState);
@@ -110,6 +116,18 @@ void ZvDevicesConfigTreeWidget::updateActionsState()
     m_addAction->setEnabled(editable);
     m_changeAction->setEnabled(selected);
     m_removeAction->setEnabled(selected);
+    m_renameAction->setEnabled(selected);
+}
+
+void ZvDevicesConfigTreeWidget::renameDevice()
+{
+    if (!m_renameAction->isEnabled())
+        return;
+    const QModelIndex cell = m_model->indexOf(selectedDevice(), m_model->nameColumn());
+    if (!cell.isValid())
+        return;
+    m_view->scrollTo(cell);
+    m_view->edit(cell);
 }
 
 void ZvDevicesConfigTreeWidget::onItemAppend(const QModelIndex &parent, int first, int last)
@@ -192,6 +210,9 @@ void ZvDevicesConfigTreeWidget::retranslateUi()
     m_removeAction->setText(tr("Remove Device"));
     m_removeAction->setToolTip(tr("Remove Device"));
     m_removeAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    m_renameAction->setText(tr("Rename Module"));
+    m_renameAction->setToolTip(tr("Rename Module (F2)"));
+    m_renameAction->setShortcut(QKeySequence(Qt::Key_F2));
     m_model->retranslate();
     // Columns at least as wide as their (translated) titles; a wider
     // column the user chose stays.

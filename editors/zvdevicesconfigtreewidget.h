@@ -34,6 +34,7 @@ public:
     QAction *addDeviceAction() const { return m_addAction; }
     QAction *changeDeviceAction() const { return m_changeAction; }
     QAction *removeDeviceAction() const { return m_removeAction; }
+    QAction *renameDeviceAction() const { return m_renameAction; }
     // The entry of the selected row, or null.
     HLConfigDevice *selectedDevice() const;
     void selectDevice(const HLConfigDevice *device);
@@ -42,6 +43,8 @@ public Q_SLOTS:
     void addDevice();
     void removeDevice();
     void changeDevice();
+    // Opens the selected module's Name cell for editing (F2).
+    void renameDevice();
     void updateActionsState();
     void onItemAppend(const QModelIndex &parent, int first, int last);
 
@@ -62,4 +65,5 @@ private:
     QAction *m_addAction;
     QAction *m_changeAction;
     QAction *m_removeAction;
+    QAction *m_renameAction;
 };

@@ -64,9 +64,11 @@ void ZvDevicesConStatusWidget::updateDevsStatus()
     m_led->setOnColor1(bright);
     m_led->setOnColor2(dark);
     m_led->setChecked(m_conCtrl && m_conCtrl->isActive());
-    m_led->setToolTip(QStringLiteral("%1\n%2\n%3\n%4")
-                          .arg(tr("Connected: %1").arg(connected), tr("Connection progress: %1").arg(progress),
-                               tr("Errors: %1").arg(errors), tr("Disconnected: %1").arg(disconnected)));
+    // On the whole widget: the light lets the mouse through (a click must
+    // not toggle it), so the widget under the pointer is this one.
+    setToolTip(QStringLiteral("%1\n%2\n%3\n%4")
+                   .arg(tr("Connected: %1").arg(connected), tr("Connection progress: %1").arg(progress),
+                        tr("Errors: %1").arg(errors), tr("Disconnected: %1").arg(disconnected)));
 }
 
 void ZvDevicesConStatusWidget::changeEvent(QEvent *event)

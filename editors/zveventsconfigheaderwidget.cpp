@@ -264,16 +264,6 @@ void ZvEventsConfigHeaderWidget::removeCurEvent()
         return;
     XwMeas::ZvEventConfig *event = current->eventConfig();
     const HLConfigBoundRefs bound(config(), {current});
-    // References to the events after it follow their renumbering: their
-    // modules change too.
-    QSet<const HLConfigChannel *> later;
-    if (current->device()->zvObject()) {
-        for (HLConfigChannelZvEvent *channel : current->device()->zvObject()->eventsCtl()->channels()) {
-            if (channel->eventConfig() && channel->eventConfig()->number() > event->number())
-                later.insert(channel);
-        }
-    }
-    const HLConfigBoundRefs following(config(), later);
 
     QString question = tr("Remove event \"%1\" from current configuration?").arg(event->fullName());
     if (!bound.isEmpty())
@@ -285,9 +275,11 @@ void ZvEventsConfigHeaderWidget::removeCurEvent()
         return;
     if (currentEvent() != current || current->eventConfig() != event)
         return;
+    // The edit also takes in the modules whose references follow the
+    // renumbering of the later events, and unbinds those bound to this one.
     HLDeviceConfigEdit edit(current->device(), tr("Remove event"));
-    bound.watchOwners(edit);
-    following.watchOwners(edit);
+    // Before the removal: the later events' renumbering would hand this
+    // number to the next one.
     bound.unbindAll();
     event->events()->removeEvent(event);
     edit.commit();

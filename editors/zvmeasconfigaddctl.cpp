@@ -146,7 +146,9 @@ void ZvMeasConfigAddCtl::removeMeas()
         != QMessageBox::Yes)
         return;
 
-    // By object, not by row: each removal renumbers what follows.
+    // By object, not by row: each removal renumbers what follows. The edit
+    // takes in the modules whose references follow, and unbinds those bound
+    // to the removed measurements.
     QList<QPointer<XwMeas::ZvMeasGroupConfig>> groups;
     HLDeviceConfigEdit edit(tr("Remove measurements"));
     for (HLConfigChannelZvMeas *meas : selected) {
@@ -155,7 +157,6 @@ void ZvMeasConfigAddCtl::removeMeas()
         if (!groups.contains(group))
             groups.append(group);
     }
-    bound.watchOwners(edit);
     bound.unbindAll();
     for (const QPointer<XwMeas::ZvMeasGroupConfig> &group : std::as_const(groups)) {
         if (group && group->channel())

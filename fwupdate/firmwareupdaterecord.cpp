@@ -30,6 +30,10 @@ FirmwareUpdateRecord::FirmwareUpdateRecord(HLConfigDevice *configDevice, const Q
                                            const FirmwareInfo &fwInfo, const QString &fwFilePath)
     : m_configDevice(configDevice), m_fwInfo(fwInfo), m_module(module), m_fwFilePath(fwFilePath)
 {
+    // Taken here, on the document's thread: the document's name for the
+    // module is the one shown everywhere.
+    if (configDevice)
+        m_configName = configDevice->displayName();
     m_status = fwFilePath.isEmpty() ? NoFile : statusFor(fwInfo, moduleVersion());
 }
 
@@ -62,9 +66,10 @@ QString FirmwareUpdateRecord::moduleSerial() const
 
 QString FirmwareUpdateRecord::moduleDisplayName() const
 {
-    if (XwMeas::ZvModule *module = zvModule())
-        return module->displayName();
-    return m_configDevice ? m_configDevice->displayName() : QString();
+    if (!m_configName.isEmpty())
+        return m_configName;
+    XwMeas::ZvModule *module = zvModule();
+    return module ? module->displayName() : QString();
 }
 
 FirmwareRequirement FirmwareUpdateRecord::requirementFor(const XwMeas::ZvModuleTypeInfo *type)

@@ -62,6 +62,7 @@ private:
     bool m_selected = false;
     int m_status = NoFile;
     HLConfigDevice *m_configDevice;
+    QString m_configName;
     FirmwareInfo m_fwInfo;
     QSharedPointer<XwMeas::Device> m_module;
     QString m_fwFilePath;

@@ -142,8 +142,8 @@ QString HLConfigChannelZvRef::deviceText() const
 {
     if (isLocal())
         return QCoreApplication::translate("HLConfigChannelZvRef", "<Local>");
-    if (m_channel && m_channel->device()->zvObject())
-        return m_channel->device()->zvObject()->deviceText();
+    if (m_channel)
+        return m_channel->device()->displayName();
     return m_ref->deviceId();
 }
 

@@ -3,6 +3,7 @@
 #include "hlconfig/hlconfigchannelzvacq.h"
 #include "hlconfig/hlconfigchannelzvmeas.h"
 #include "xwmeas/zvconfigrefmeas.h"
+#include "xwmeas/zvmeasconfig.h"
 
 HLConfigChannelZvRefMeasFilter::HLConfigChannelZvRefMeasFilter(const XwMeas::ZvConfigRefMeas *ref,
                                                                const HLConfigDevice *ownDevice, QObject *parent)
@@ -14,8 +15,10 @@ HLConfigChannelZvRefMeasFilter::HLConfigChannelZvRefMeasFilter(const XwMeas::ZvC
 bool HLConfigChannelZvRefMeasFilter::isTarget(const XwMeas::ZvConfigRefMeas *ref, const HLConfigDeviceChannel *channel)
 {
     const auto *meas = qobject_cast<const HLConfigChannelZvMeas *>(channel);
-    return meas && meas->acqChannel() && meas->acqChannel()->channelNumber() == ref->channel()
-        && meas->channelNumber() == ref->measNum();
+    if (!meas || !meas->acqChannel() || meas->acqChannel()->channelNumber() != ref->channel()
+        || meas->channelNumber() != ref->measNum())
+        return false;
+    return meas->measConfig() && ref->matchesType(meas->measConfig()->type());
 }
 
 bool HLConfigChannelZvRefMeasFilter::acceptTarget(const HLConfigDeviceChannel *channel) const

@@ -25,6 +25,8 @@ public:
 
     QList<HLConfigChannelZvRef *> refs() const;
     HLConfigChannelZvRef *refFor(const XwMeas::ZvConfigRef *ref) const { return m_refs.value(ref); }
+    // Whether a reference names another device.
+    bool hasRemoteRefs() const { return m_remote > 0; }
 
 private Q_SLOTS:
     void onRefAppend(XwMeas::ZvConfigRef *ref);

@@ -145,7 +145,9 @@ QString HLConfigDevice::customPath() const
 
 QString HLConfigDevice::displayName() const
 {
-    return m_customName.isEmpty() ? fullLocationText() : m_customName;
+    if (!m_customName.isEmpty())
+        return m_customName;
+    return m_zv ? m_zv->deviceText() : fullLocationText();
 }
 
 QString HLConfigDevice::refKey() const

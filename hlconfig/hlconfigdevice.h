@@ -63,7 +63,10 @@ public:
     QString fullLocationText() const;
     // As fullLocationText(), each level named by its custom name when it has one.
     QString customPath() const;
-    // The custom name, else the full location text.
+    // The module's one name, in every table, list, dialog, comparison,
+    // report and zvctl output: the custom name when set, else the module
+    // type and address ("Rovas-ICP (IP: 10.0.0.2)"; the full location text
+    // for other device kinds).
     QString displayName() const;
     // The reference's identity, usable as a settings key.
     QString refKey() const;

@@ -309,8 +309,10 @@ void HLConfigDevicesCtl::onDevEnabledStateChanged(bool enabled)
 
 void HLConfigDevicesCtl::onDevCustomNameChanged()
 {
-    if (auto *device = qobject_cast<HLConfigDevice *>(sender()))
+    if (auto *device = qobject_cast<HLConfigDevice *>(sender())) {
         m_index.insert(device);
+        Q_EMIT deviceCustomNameChanged(device);
+    }
 }
 
 void HLConfigDevicesCtl::onDevStateRefChanged()

@@ -62,6 +62,8 @@ Q_SIGNALS:
     void deviceAboutToRefChange(HLConfigDevice *device);
     void deviceRefChanged(HLConfigDevice *device);
     void deviceStateRefChanged(HLConfigDevice *device);
+    // Its display name changed with it: lists that show it refresh.
+    void deviceCustomNameChanged(HLConfigDevice *device);
 
 public Q_SLOTS:
     void onDevEnabledStateChanged(bool enabled);

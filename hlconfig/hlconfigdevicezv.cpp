@@ -103,7 +103,11 @@ XwMeas::ZvConfig *HLConfigDeviceZv::zvConfig() const
 
 QString HLConfigDeviceZv::locationText() const
 {
-    const XwMeas::DeviceRef *ref = m_device->reference();
+    return locationTextFor(m_device->reference());
+}
+
+QString HLConfigDeviceZv::locationTextFor(const XwMeas::DeviceRef *ref)
+{
     if (const auto *ip = dynamic_cast<const XwMeas::ZvDeviceRefIpAddr *>(ref))
         return QCoreApplication::translate("HLConfigDeviceZv", "IP: %1").arg(ip->address().toString());
     if (const auto *net = dynamic_cast<const XwMeas::ZvDeviceRefNetSvc *>(ref))
@@ -113,9 +117,16 @@ QString HLConfigDeviceZv::locationText() const
 
 QString HLConfigDeviceZv::deviceText() const
 {
-    const XwMeas::DeviceRef *ref = m_device->reference();
-    const XwMeas::DeviceTypeInfo *type = ref && ref->info() ? ref->info()->type() : nullptr;
-    return QStringLiteral("%1 (%2)").arg(type ? type->typeName() : QString(), locationText());
+    return deviceTextFor(m_device->reference());
+}
+
+QString HLConfigDeviceZv::deviceTextFor(const XwMeas::DeviceRef *ref)
+{
+    const QString location = locationTextFor(ref);
+    if (location.isEmpty())
+        return QString();
+    const XwMeas::DeviceTypeInfo *type = ref->info() ? ref->info()->type() : nullptr;
+    return QStringLiteral("%1 (%2)").arg(type ? type->typeName() : QString(), location);
 }
 
 void HLConfigDeviceZv::loadJson(const QJsonObject &obj, XwError &err)

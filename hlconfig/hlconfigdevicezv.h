@@ -13,6 +13,7 @@ class HLConfigChannelZvRefsCtl;
 class HLConfigDevice;
 
 namespace XwMeas {
+class DeviceRef;
 class ZvConfig;
 }
 
@@ -44,6 +45,9 @@ public:
     QString locationText() const;
     // Module type name and location text.
     QString deviceText() const;
+    // The same for a module reference alone; empty for other references.
+    static QString locationTextFor(const XwMeas::DeviceRef *ref);
+    static QString deviceTextFor(const XwMeas::DeviceRef *ref);
 
 protected:
     void loadJson(const QJsonObject &obj, XwError &err) override;

@@ -3,6 +3,7 @@
 
 #include "hlconfig/hlconfig.h"
 #include "hlconfig/hlconfigmodificationop.h"
+#include "hlconfig/hlconfigmodificationopgroup.h"
 
 HLConfigModificationTracker::HLConfigModificationTracker(QObject *parent)
     : QObject(parent)
@@ -23,6 +24,24 @@ void HLConfigModificationTracker::attach(HLConfig *config)
     m_config = config;
 }
 
+void HLConfigModificationTracker::beginGroup(const QString &text)
+{
+    if (m_groupDepth++ == 0)
+        m_group = std::make_unique<HLConfigModificationOpGroup>(text);
+}
+
+void HLConfigModificationTracker::endGroup()
+{
+    if (m_groupDepth == 0 || --m_groupDepth > 0)
+        return;
+    std::unique_ptr<HLConfigModificationOpGroup> group = std::move(m_group);
+    if (group->isEmpty())
+        return;
+    // A group of one is that operation, with its own name.
+    std::unique_ptr<HLConfigModificationOp> single = group->takeSingle();
+    record(single ? std::move(single) : std::unique_ptr<HLConfigModificationOp>(std::move(group)));
+}
+
 bool HLConfigModificationTracker::execute(HLConfigModificationOp *rawOp)
 {
     std::unique_ptr<HLConfigModificationOp> op(rawOp);
@@ -37,6 +56,16 @@ bool HLConfigModificationTracker::execute(HLConfigModificationOp *rawOp)
                                err);
         return false;
     }
+    if (m_group) {
+        m_group->appendApplied(std::move(op));
+        return true;
+    }
+    record(std::move(op));
+    return true;
+}
+
+void HLConfigModificationTracker::record(std::unique_ptr<HLConfigModificationOp> op)
+{
 
     m_ops.erase(m_ops.begin() + m_current, m_ops.end());
     if (m_current < m_saved)
@@ -64,7 +93,6 @@ bool HLConfigModificationTracker::execute(HLConfigModificationOp *rawOp)
     }
     m_mergeTimer.start();
     retranslate();
-    return true;
 }
 
 bool HLConfigModificationTracker::undoStep(bool uiUpdate)
@@ -128,6 +156,9 @@ bool HLConfigModificationTracker::restore()
 void HLConfigModificationTracker::clear()
 {
     m_ops.clear();
+    // An open group keeps collecting, but nothing of the old document.
+    if (m_group)
+        m_group = std::make_unique<HLConfigModificationOpGroup>(m_group->text());
     m_config = nullptr;
     m_saved = m_current = 0;
     retranslate();

@@ -10,6 +10,7 @@
 #include "xwmeas/xwerror.h"
 
 class HLConfigModificationOp;
+class HLConfigModificationOpGroup;
 
 // The undo history of the document (one per process): executes operations,
 // undoes and redoes them one at a time, returns to the saved position and
@@ -25,6 +26,11 @@ public:
 
     // Takes ownership of `op` in every case.
     bool execute(HLConfigModificationOp *op);
+    // Operations executed from here to endGroup() become one step of the
+    // history named `text` (one command that changes several devices).
+    // Groups nest; the outermost names the step.
+    void beginGroup(const QString &text);
+    void endGroup();
     void attach(HLConfig *config);
     HLConfig *config() const { return m_config; }
 
@@ -61,6 +67,8 @@ Q_SIGNALS:
     void actionsStateChanged();
 
 private:
+    // Puts an executed operation (or group) on the history.
+    void record(std::unique_ptr<HLConfigModificationOp> op);
     bool undoStep(bool uiUpdate);
     bool redoStep(bool uiUpdate);
 
@@ -72,4 +80,23 @@ private:
     int m_maxOps = 32768;
     bool m_uiUpdates = true;
     QElapsedTimer m_mergeTimer;
+    std::unique_ptr<HLConfigModificationOpGroup> m_group;
+    int m_groupDepth = 0;
+};
+
+// Makes the operations executed in its scope one step of the history.
+class HLConfigModificationScope
+{
+public:
+    HLConfigModificationScope(HLConfigModificationTracker *tracker, const QString &text)
+        : m_tracker(tracker)
+    {
+        m_tracker->beginGroup(text);
+    }
+    ~HLConfigModificationScope() { m_tracker->endGroup(); }
+    HLConfigModificationScope(const HLConfigModificationScope &) = delete;
+    HLConfigModificationScope &operator=(const HLConfigModificationScope &) = delete;
+
+private:
+    HLConfigModificationTracker *m_tracker;
 };

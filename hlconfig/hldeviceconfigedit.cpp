@@ -1,9 +1,7 @@
 #include "hlconfig/hldeviceconfigedit.h"
 
-#include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "hlconfig/hldevicesconfigopsetconfigs.h"
-#include "xwmeas/deviceconfig.h"
 
 HLDeviceConfigEdit::HLDeviceConfigEdit(const QString &text, const QString &mergeKey)
     : m_text(text)
@@ -19,29 +17,16 @@ HLDeviceConfigEdit::HLDeviceConfigEdit(HLConfigDevice *device, const QString &te
 
 void HLDeviceConfigEdit::watch(HLConfigDevice *device)
 {
-    if (!device || !device->deviceConfig())
-        return;
-    for (const Watched &watched : std::as_const(m_watched)) {
-        if (watched.device == device)
-            return;
-    }
-    m_watched.append({device, device->instanceText(), device->deviceConfig()->toJson()});
+    m_watch.watch(device);
 }
 
 bool HLDeviceConfigEdit::commit()
 {
+    HLConfig *config = m_watch.config();
+    m_watch.settle();
     auto op = std::make_unique<HLDevicesConfigOpSetConfigs>(m_text);
-    HLConfig *config = nullptr;
-    for (const Watched &watched : std::as_const(m_watched)) {
-        if (!watched.device || !watched.device->deviceConfig())
-            continue;
-        const QJsonObject after = watched.device->deviceConfig()->toJson();
-        if (after == watched.before)
-            continue;
-        op->addChange(watched.instanceText, watched.before, after);
-        config = watched.device->config();
-    }
-    m_watched.clear();
+    for (const HLDeviceConfigWatch::Change &change : m_watch.takeChanges())
+        op->addChange(change.instanceText, change.before, change.after);
     if (op->isEmpty())
         return false;
     HLConfigModificationTracker *tracker = HLConfigModificationTracker::instance();
@@ -55,11 +40,5 @@ bool HLDeviceConfigEdit::commit()
 
 void HLDeviceConfigEdit::rollback()
 {
-    for (const Watched &watched : std::as_const(m_watched)) {
-        if (!watched.device || !watched.device->deviceConfig())
-            continue;
-        if (watched.device->deviceConfig()->toJson() != watched.before)
-            watched.device->deviceConfig()->loadConfig(watched.before);
-    }
-    m_watched.clear();
+    m_watch.rollback();
 }

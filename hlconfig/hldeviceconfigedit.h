@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QList>
-#include <QPointer>
 #include <QString>
+
+#include "hlconfig/hldeviceconfigwatch.h"
 
 class HLConfigDevice;
 
@@ -12,8 +11,10 @@ class HLConfigDevice;
 // watch the devices before changing them, commit afterwards. Each watched
 // configuration is compared as a whole, so follow-on changes the model makes
 // (a type change replacing measurements, a range recomputed) are undone
-// with the edit. Without an undo history for the document the change simply
-// stays.
+// with the edit; so are the modules whose references follow a watched one,
+// and references that lost what they named are unbound in the same
+// modification (see HLDeviceConfigWatch). Without an undo history for the
+// document the change simply stays.
 class HLDeviceConfigEdit
 {
 public:
@@ -32,13 +33,7 @@ public:
     void rollback();
 
 private:
-    struct Watched
-    {
-        QPointer<HLConfigDevice> device;
-        QString instanceText;
-        QJsonObject before;
-    };
     QString m_text;
     QString m_mergeKey;
-    QList<Watched> m_watched;
+    HLDeviceConfigWatch m_watch;
 };

@@ -1,6 +1,7 @@
 #include "hlconfig/hldeviceconfigop.h"
 
 #include "hlconfig/hlconfigdevice.h"
+#include "hlconfig/hlconfigdevicezv.h"
 #include "hlconfig/hldevicepluginregistry.h"
 #include "modlink/deviceref.h"
 
@@ -8,7 +9,11 @@ QString HLDeviceConfigOp::Descriptor::text() const
 {
     if (!displayName.isEmpty())
         return displayName;
-    return ref ? ref->displayText() : QString();
+    if (!ref)
+        return QString();
+    // A module is named as HLConfigDevice::displayName() names it.
+    const QString moduleText = HLConfigDeviceZv::deviceTextFor(ref.get());
+    return moduleText.isEmpty() ? ref->displayText() : moduleText;
 }
 
 HLDeviceConfigOp::Descriptor HLDeviceConfigOp::Descriptor::fromDevice(const HLConfigDevice *device)

@@ -59,20 +59,58 @@ void HLDevicesConfigOpSetConfigs::load(HLConfig *config, bool after, XwError &er
 {
     // Found by instance text: the entries themselves may have been replaced
     // by a removal and its undo since this operation was made.
+    QList<HLConfigDevice *> devices;
     for (const Change &change : m_changes) {
         HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
         if (!device || !device->deviceConfig()) {
             err.add(HLErrors::error(HLErrors::DeviceNotFound));
-            continue;
+            return;
         }
-        device->deviceConfig()->loadConfig(after ? change.after : change.before);
+        devices.append(device);
     }
+    // Twice: loading a module can renumber measurements that references of a
+    // module loaded before it follow; the second pass puts those back.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < m_changes.size(); ++i) {
+            const QJsonObject &wanted = after ? m_changes[i].after : m_changes[i].before;
+            const QSharedPointer<XwMeas::DeviceConfig> deviceConfig = devices[i]->deviceConfig();
+            if (pass == 0 || deviceConfig->toJson() != wanted)
+                deviceConfig->loadConfig(wanted);
+        }
+    }
+}
+
+void HLDevicesConfigOpSetConfigs::applyFirst(HLConfig *config, XwError &err)
+{
+    HLDeviceConfigWatch watch;
+    QList<HLConfigDevice *> devices;
+    for (const Change &change : std::as_const(m_changes)) {
+        HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
+        if (!device || !device->deviceConfig()) {
+            err.add(HLErrors::error(HLErrors::DeviceNotFound));
+            return;
+        }
+        watch.watch(device);
+        devices.append(device);
+    }
+    for (qsizetype i = 0; i < m_changes.size(); ++i)
+        devices[i]->deviceConfig()->loadConfig(m_changes[i].after);
+    watch.settle();
+    // What the document now holds, with the modules that followed, is what
+    // a redo brings back.
+    m_changes = watch.takeChanges();
 }
 
 void HLDevicesConfigOpSetConfigs::apply(HLConfig *config, XwError &err)
 {
     if (m_applied) {
         m_applied = false;
+        m_recorded = true;
+        return;
+    }
+    if (!m_recorded) {
+        m_recorded = true;
+        applyFirst(config, err);
         return;
     }
     load(config, true, err);

@@ -5,13 +5,16 @@
 #include <QString>
 
 #include "hlconfig/hlconfigmodificationop.h"
+#include "hlconfig/hldeviceconfigwatch.h"
 
 class HLConfigDevice;
 
 // Replaces the module configuration of one or several devices, holding each
 // configuration before and after, so that one Undo brings back exactly what
 // the document held before: a read of the modules' configurations, and
-// every edit an editor makes (see HLDeviceConfigEdit).
+// every edit an editor makes (see HLDeviceConfigEdit). The first apply of
+// new configurations also records the modules whose references followed
+// them, and unbinds references whose measurement or event is gone.
 class HLDevicesConfigOpSetConfigs : public HLConfigModificationOp
 {
 public:
@@ -39,16 +42,13 @@ public:
     void revert(HLConfig *config, XwError &err) override;
 
 private:
-    struct Change
-    {
-        QString instanceText;
-        QJsonObject before;
-        QJsonObject after;
-    };
+    using Change = HLDeviceConfigWatch::Change;
     void load(HLConfig *config, bool after, XwError &err) const;
+    void applyFirst(HLConfig *config, XwError &err);
 
     QString m_text;
     QString m_mergeKey;
     QList<Change> m_changes;
     bool m_applied = false;
+    bool m_recorded = false;
 };

@@ -88,6 +88,15 @@ public:
     // reference that matches nothing) is shown on the error background.
     virtual bool isValid(R record) const { Q_UNUSED(record) return true; }
 
+    // What setting `value` would take from others that rely on the record
+    // (references that lose what they name), as a question the model puts
+    // to the person before it writes; empty when the change costs nothing.
+    virtual QString changeQuestion(R record, const QVariant &value) const
+    {
+        Q_UNUSED(record) Q_UNUSED(value)
+        return QString();
+    }
+
 protected:
     // For the kinds' displayData: the background of an enabled record.
     QVariant validityBackground(R record) const

@@ -8,6 +8,7 @@
 
 #include "uikit/tablecopyaction.h"
 #include "uikit/tableparamsmodeliface.h"
+#include "uikit/tableviewsettings.h"
 
 static QHeaderView *columnHeader(QAbstractItemView *view)
 {
@@ -26,6 +27,7 @@ TableParamsViewUpdater::TableParamsViewUpdater(QAbstractItemView *view, TablePar
     , m_copyAction(new TableCopyAction(view))
 {
     QAbstractItemModel *shown = model ? model : iface->model();
+    m_shown = shown;
     view->setModel(shown);
     applyParams(0, iface->paramCount() - 1);
     connect(shown, &QAbstractItemModel::columnsInserted, this, &TableParamsViewUpdater::onParamsInserted);
@@ -34,6 +36,23 @@ TableParamsViewUpdater::TableParamsViewUpdater(QAbstractItemView *view, TablePar
     view->installEventFilter(this);
     view->addAction(m_copyAction);
     connect(this, &TableParamsViewUpdater::languageChanged, m_copyAction, &TableCopyAction::retranslate);
+    connect(TableViewSettings::instance(), &TableViewSettings::languageChanged, this,
+            &TableParamsViewUpdater::retranslateModel);
+}
+
+void TableParamsViewUpdater::retranslateModel()
+{
+    QAbstractItemModel *model = m_shown;
+    if (!model)
+        return;
+    const int columns = model->columnCount();
+    if (columns == 0)
+        return;
+    Q_EMIT model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    // Top-level rows; a tree's children are repainted with them.
+    const int rows = model->rowCount();
+    if (rows > 0)
+        Q_EMIT model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
 }
 
 void TableParamsViewUpdater::applyParams(int first, int last)

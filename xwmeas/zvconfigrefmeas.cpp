@@ -8,6 +8,11 @@ namespace XwMeas {
 
 ZvConfigRefMeas::ZvConfigRefMeas(QObject *parent) : ZvConfigRef(parent, true), m_measType(ZvMeasTypes::unknown()) {}
 
+bool ZvConfigRefMeas::matchesType(const ZvMeasType *type) const
+{
+    return m_measType == ZvMeasTypes::unknown() || type == m_measType;
+}
+
 QString ZvConfigRefMeas::displayText() const
 {
     return QStringLiteral("%1/%2").arg(m_channel + 1).arg(m_measNum + 1);

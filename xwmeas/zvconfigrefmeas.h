@@ -18,6 +18,10 @@ public:
     int channel() const { return m_channel; }
     int measNum() const { return m_measNum; }
     const ZvMeasType *measType() const { return m_measType; }
+    // Whether a measurement of `type` can be the one named: the kind must be
+    // the same, or a condition would slide onto whatever measurement took the
+    // number. A reference of unknown type names no kind; its number decides.
+    bool matchesType(const XwMeas::ZvMeasType *type) const;
     // "<channel + 1>/<measurement + 1>", e.g. "1/2".
     QString displayText() const;
 

@@ -453,6 +453,40 @@ const QList<QPair<QString, Draw>> &icons()
              p.drawEllipse(QPointF(12, 22), 8, 8);
              curvedArrow(p, QPointF(12, 22), 4.2, 30, 250, Qt::white);
          }},
+        // Module kinds, beside the module's name in the synchronisation
+        // dialog: what its display shows tells the kinds apart.
+        {QStringLiteral("hlicons/module-acq.png"), [](QPainter &p) {
+             module(p, QRectF(3, 4, 26, 24));
+             QPainterPath wave;
+             for (int i = 0; i <= 40; ++i) {
+                 const qreal x = 7 + i * 0.45;
+                 const QPointF pt(x, 8.6 + 2.6 * qSin(i * M_PI / 10));
+                 if (i == 0)
+                     wave.moveTo(pt);
+                 else
+                     wave.lineTo(pt);
+             }
+             p.setPen(pen(greenLight, 1.5));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(wave);
+         }},
+        {QStringLiteral("hlicons/module-relay.png"), [](QPainter &p) {
+             module(p, QRectF(3, 4, 26, 24));
+             p.setPen(pen(yellow, 1.6));
+             p.drawLine(QPointF(8, 11), QPointF(12, 11));
+             p.drawLine(QPointF(12, 11), QPointF(19, 6.8));
+             p.drawLine(QPointF(19, 11), QPointF(24, 11));
+             p.setBrush(yellow);
+             p.drawEllipse(QPointF(12, 11), 1.2, 1.2);
+             p.drawEllipse(QPointF(19, 11), 1.2, 1.2);
+         }},
+        {QStringLiteral("hlicons/module-net.png"), [](QPainter &p) {
+             module(p, QRectF(3, 4, 26, 24));
+             p.setPen(pen(blueLight, 1.0));
+             p.setBrush(QColor(0x2b, 0x33, 0x3d));
+             for (int i = 0; i < 4; ++i)
+                 p.drawRect(QRectF(7 + i * 4.8, 7.5, 3.6, 3.4));
+         }},
         {QStringLiteral("lang/ru.png"), [](QPainter &p) {
              const QRectF f(2, 7, 28, 18);
              p.setPen(Qt::NoPen);

@@ -298,7 +298,7 @@ private Q_SLOTS:
         // The document comes back from "LastConfig", and with it the selected module.
         MainWindow w;
         QCOMPARE(w.filterBox()->currentIndex(), 2);
-        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("Rovas-TM-62, IP 10.0.0.2"));
+        QCOMPARE(w.filterBox()->currentText(), QStringLiteral("Rovas-ICP (IP: 10.0.0.2)"));
         QVERIFY(err.isSuccess());
     }
 

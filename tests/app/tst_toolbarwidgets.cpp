@@ -87,7 +87,7 @@ private Q_SLOTS:
         status.setConCtrl(&ctrl);
         QCOMPARE(status.size(), QSize(146, 26));
         QVERIFY(!status.led()->isChecked());
-        QCOMPARE(status.led()->toolTip(),
+        QCOMPARE(status.toolTip(),
                  QStringLiteral("Connected: 0\nConnection progress: 0\nErrors: 0\nDisconnected: 2"));
 
         ZvDevicesConCtrlActions actions(&ctrl);

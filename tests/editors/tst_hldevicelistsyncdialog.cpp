@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -211,6 +213,28 @@ private Q_SLOTS:
         QVERIFY(!(cfg->flags(sync.cfgIndex(once)) & Qt::ItemIsUserCheckable));
     }
 
+    // Each name shows the module's kind beside its state: an acquisition
+    // module and a relay module look different, whatever their state.
+    void kindShownBesideTheState()
+    {
+        HLConfig doc;
+        HLConfigDevice *acquisition = addModule(doc, ip(141));
+        HLConfigDevice *relays = addModule(doc, ip(142), relayModule());
+        Sync sync(doc);
+        sync.dialog.setDevStateList({found(141)});
+        QCOMPARE(sync.dialog.cfgDevTree()->iconSize(), QSize(34, 16));
+        auto image = [](const QModelIndex &index) {
+            return index.data(Qt::DecorationRole).value<QIcon>().pixmap(QSize(34, 16)).toImage();
+        };
+        const QImage detected = image(sync.cfgIndex(acquisition));
+        const QImage notDetected = image(sync.cfgIndex(relays));
+        QCOMPARE(detected.size(), QSize(34, 16));
+        // The left halves are the kinds, the right halves the states.
+        QVERIFY(detected.copy(0, 0, 16, 16) != notDetected.copy(0, 0, 16, 16));
+        QVERIFY(detected.copy(18, 0, 16, 16) != notDetected.copy(18, 0, 16, 16));
+        QVERIFY(!image(sync.conIndex(ip(141))).isNull());
+    }
+
     void addWaitsForTheListAndIsUndoable()
     {
         HLConfig doc;
@@ -274,8 +298,14 @@ private Q_SLOTS:
                      "Remove all selected devices and all associated parameters from current configuration?")});
         // Removing by row would have taken the first and then the third.
         QCOMPARE(doc.devicesCtl()->devices(), QList<HLConfigDevice *>{third});
-        QCOMPARE(history->count(), 2);
+        // One command, one step of the history.
+        QCOMPARE(history->count(), 1);
+        QCOMPARE(history->undoText(), QStringLiteral("Undo: Remove devices"));
+        const QByteArray removed = doc.saveToBytes();
         QVERIFY(history->undo());
+        QCOMPARE(doc.saveToBytes(), saved);
+        QVERIFY(history->redo());
+        QCOMPARE(doc.saveToBytes(), removed);
         QVERIFY(history->undo());
         QCOMPARE(doc.saveToBytes(), saved);
     }

@@ -11,6 +11,14 @@
 #include <QVBoxLayout>
 
 #include "acqchannelsfixture.h"
+#include "modaldriver.h"
+#include "hlconfig/hlconfigchannelzvmeas.h"
+#include "hlconfig/hlconfigchannelzvrefmeas.h"
+#include "hlconfig/hlconfigchannelzvrefsctl.h"
+#include "xwmeas/zveventconfig.h"
+#include "xwmeas/zveventsconfig.h"
+#include "xwmeas/zvlogicelementconfigmeascond.h"
+#include "xwmeas/zvlogicscheme.h"
 #include "editors/zvacqchannelsconfigwidget.h"
 #include "editors/zvacqchannelselectionwidget.h"
 #include "editors/zvdevicefilterbox.h"
@@ -247,6 +255,66 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         t.showPage(PhaseTriggerPage);
         QVERIFY(!t.tab->grab().isNull());
+    }
+
+    // Conditions of both modules on channel 1's acceleration; its type
+    // becomes a phase trigger, whose rotational speed takes measurement
+    // number 1. The person is asked first; on Yes the conditions are
+    // unbound in the same modification, never bound to the speed.
+    void typeChangeAsksAndUnbindsConditions_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void typeChangeAsksAndUnbindsConditions()
+    {
+        QFETCH(bool, confirm);
+        ChannelsTab t;
+        QVERIFY(t.activate());
+        zv(t.a)->setDeviceId(QStringLiteral("module-a"));
+        HLConfigChannelZvMeas *accel = acqChannel(t.a, 0)->measChannels().at(0);
+        QList<XwMeas::ZvConfigRefMeas *> refs;
+        for (HLConfigDevice *owner : {t.a, t.b}) {
+            XwMeas::ZvEventConfig *event = zv(owner)->events()->addEvent();
+            auto *cond = qobject_cast<XwMeas::ZvLogicElementConfigMeasCond *>(
+                event->scheme()->insertAtBase(XwMeas::ZvLogicElementConfigMeasCond::type()));
+            auto *ref = qobject_cast<HLConfigChannelZvRefMeas *>(owner->zvObject()->refsCtl()->refFor(cond->measRef()));
+            QVERIFY(ref && ref->bindTo(accel));
+            refs << cond->measRef();
+        }
+        t.history->clear();
+        t.history->attach(&t.doc);
+        const QByteArray saved = t.doc.saveToBytes();
+
+        ModalDriver driver;
+        driver.expectBox(confirm ? QMessageBox::Yes : QMessageBox::No);
+        auto *combo = qobject_cast<QComboBox *>(t.edit(GeneralPage, 0, GType));
+        QVERIFY(combo);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(driver.done());
+        QVERIFY(driver.boxes().value(0).contains(QStringLiteral("2 measurement conditions")));
+        QTRY_VERIFY(!editorOf(t.view(GeneralPage)));
+        if (!confirm) {
+            QCOMPARE(t.doc.saveToBytes(), saved);
+            QCOMPARE(t.history->count(), 0);
+            return;
+        }
+        QCOMPARE(acqJson(t.a, 0).value(QStringLiteral("Type")).toString(), QStringLiteral("zv_chtype_phase_trig"));
+        QCOMPARE(t.history->count(), 1);
+        for (const XwMeas::ZvConfigRefMeas *ref : std::as_const(refs))
+            QVERIFY(!ref->isValid());
+        const QByteArray changed = t.doc.saveToBytes();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(t.history->undo());
+            QCOMPARE(t.doc.saveToBytes(), saved);
+            QVERIFY(t.history->redo());
+            QCOMPARE(t.doc.saveToBytes(), changed);
+        }
+        QCOMPARE(driver.boxes().size(), 1);
     }
 
     void unchangedTransducerEdit_data()

@@ -50,11 +50,12 @@ private Q_SLOTS:
         for (int c = 0; c < model.columnCount(); ++c)
             headers << model.headerData(c, Qt::Horizontal).toString();
         QCOMPARE(headers, (QStringList{"Module type", "Connection method", "Connection parameters",
-                                       "Connection state", "Serial", "Firmware Version"}));
-        QCOMPARE(row(model, 0), (QStringList{typeName(), "IP Address", "127.0.0.120", "No Connection", "", ""}));
+                                       "Connection state", "Serial", "Firmware Version", "Name"}));
+        QCOMPARE(row(model, 0), (QStringList{typeName(), "IP Address", "127.0.0.120", "No Connection", "", "", ""}));
+        // Only the module's own name is edited in place.
         for (int c = 0; c < model.columnCount(); ++c) {
             QCOMPARE(model.index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-            QVERIFY(!(model.flags(model.index(0, c)) & Qt::ItemIsEditable));
+            QCOMPARE(bool(model.flags(model.index(0, c)) & Qt::ItemIsEditable), c == model.nameColumn());
         }
         // Not open: serial and firmware are empty on the disabled background.
         const QBrush disabled = TableViewSettings::instance()->disabledBrush();
@@ -78,7 +79,7 @@ private Q_SLOTS:
         HLConfigDevice *third = doc.devicesCtl()->addDevice(byName, err);
         QVERIFY(err.isSuccess());
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(row(model, 2), (QStringList{typeName(), "Network name", "pump-1", "No Connection", "", ""}));
+        QCOMPARE(row(model, 2), (QStringList{typeName(), "Network name", "pump-1", "No Connection", "", "", ""}));
 
         // Re-pointed: the row goes and comes back in the same place.
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -267,6 +269,44 @@ private Q_SLOTS:
         QCOMPARE(devicesJson(doc.saveToBytes()).size(), 2);
         QVERIFY(history->undo());
         QCOMPARE(doc.saveToBytes(), beforeLast);
+    }
+
+    // F2 on a row edits the module's own name; one undoable modification,
+    // and the name is the module's name in the filter box and the tables.
+    void renamedByKeyboard()
+    {
+        HLConfig doc;
+        HLConfigModificationTracker *history = attachHistory(doc);
+        addModule(doc, QStringLiteral("127.0.0.121"));
+        HLConfigDevice *second = addModule(doc, QStringLiteral("127.0.0.122"));
+        ZvDeviceFilterBox box;
+        box.setDevicesCtl(doc.devicesCtl());
+        const QByteArray before = doc.saveToBytes();
+        Tab tab(doc);
+        const int nameColumn = tab.widget.model()->nameColumn();
+        QVERIFY(nameColumn >= 0);
+        QCOMPARE(tab.widget.model()->headerData(nameColumn, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(box.itemText(2), QStringLiteral("Rovas-ICP (IP: 127.0.0.122)"));
+        tab.clickRow(1);
+
+        tab.key(Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("Pump 1 DE"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(second->customName(), QStringLiteral("Pump 1 DE"));
+        QCOMPARE(tab.text(1, nameColumn), QStringLiteral("Pump 1 DE"));
+        QCOMPARE(devicesJson(doc.saveToBytes()).at(1).toObject().value(QStringLiteral("Config")).toObject()
+                     .value(QStringLiteral("CustomName")).toString(),
+                 QStringLiteral("Pump 1 DE"));
+        QCOMPARE(box.itemText(2), QStringLiteral("Pump 1 DE"));
+        QCOMPARE(history->count(), 1);
+        const QByteArray after = doc.saveToBytes();
+        QVERIFY(history->undo());
+        QCOMPARE(doc.saveToBytes(), before);
+        QCOMPARE(box.itemText(2), QStringLiteral("Rovas-ICP (IP: 127.0.0.122)"));
+        QVERIFY(history->redo());
+        QCOMPARE(doc.saveToBytes(), after);
     }
 
     void statesFollowTheModule()

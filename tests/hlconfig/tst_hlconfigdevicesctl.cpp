@@ -152,12 +152,13 @@ private Q_SLOTS:
         HLConfigDevice *net = doc.devicesCtl()->addDevice(netRef("press-7", moduleType(4, 1)), err);
         QVERIFY(err.isSuccess());
         QCOMPARE(ip->locationText(), QStringLiteral("Rovas-TM-62, IP 10.0.0.1"));
-        QCOMPARE(ip->displayName(), ip->locationText());
+        // Without a custom name a module is called by its type and address.
+        QCOMPARE(ip->displayName(), QStringLiteral("Rovas-ICP (IP: 10.0.0.1)"));
         QCOMPARE(ip->customPath(), ip->locationText());
         QCOMPARE(ip->zvObject()->deviceText(), QStringLiteral("Rovas-ICP (IP: 10.0.0.1)"));
         QCOMPARE(net->zvObject()->deviceText(), QStringLiteral("ORKA-4 NPS (Net Name: press-7)"));
         QCOMPARE(net->deviceConfig()->zvConfig()->moduleInfo(), moduleType(4, 1));
-        QCOMPARE(net->channelSource()->displayText(), net->locationText());
+        QCOMPARE(net->channelSource()->displayText(), net->displayName());
     }
 
     void conflicts_data()

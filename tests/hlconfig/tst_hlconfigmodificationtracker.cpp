@@ -11,6 +11,7 @@
 #include "hlconfig/hldevicesconfigopchangeref.h"
 #include "hlconfig/hldevicesconfigopremovedevice.h"
 #include "hlconfig/hldevicesconfigopsetconfigs.h"
+#include "hlconfig/hldevicesconfigopsetname.h"
 #include "xwmeas/deviceconfig.h"
 #include "hlconfigfixture.h"
 #include "xwmeas/zvacqchannelconfig.h"
@@ -18,6 +19,17 @@
 #include "xwmeas/zvconfig.h"
 #include "xwmeas/zvmoduleconfig.h"
 
+
+namespace {
+
+QByteArray withoutIdRegister(const QByteArray &bytes)
+{
+    QJsonObject doc = QJsonDocument::fromJson(bytes).object();
+    doc.remove(QStringLiteral("ObjectsIDRegister"));
+    return QJsonDocument(doc).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
 
 class tst_HLConfigModificationTracker : public QObject
 {
@@ -59,12 +71,12 @@ private Q_SLOTS:
         QCOMPARE(state.at(0).at(0).toBool(), true);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.2"))));
         QCOMPARE(state.count(), 1);
-        QCOMPARE(m_tracker->undoText(), QStringLiteral("Undo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
+        QCOMPARE(m_tracker->undoText(), QStringLiteral("Undo: Add device 'Rovas-ICP (IP: 10.0.0.2)'"));
 
         QVERIFY(m_tracker->undo());
         QCOMPARE(addresses(), QStringList{"Rovas-TM-62, IP 10.0.0.1"});
         QVERIFY(m_tracker->canRedo());
-        QCOMPARE(m_tracker->redoText(), QStringLiteral("Redo: Add device 'Rovas-TM-62, IP 10.0.0.2'"));
+        QCOMPARE(m_tracker->redoText(), QStringLiteral("Redo: Add device 'Rovas-ICP (IP: 10.0.0.2)'"));
         QVERIFY(m_tracker->canRestore());
         QCOMPARE(m_tracker->restoreText(), QStringLiteral("Restore last saved configuration"));
 
@@ -148,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(!m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.1"))));
         QCOMPARE(m_tracker->count(), 1);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot execute operation 'Add device 'Rovas-TM-62, IP 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot execute operation 'Add device 'Rovas-ICP (IP: 10.0.0.1)''"));
         QCOMPARE(failed.at(0).at(1).value<XwError>().code(), -1);
     }
 
@@ -160,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(!m_tracker->undo());
         QCOMPARE(m_tracker->currentIndex(), 1);
         QCOMPARE(failed.count(), 1);
-        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot undo operation 'Add device 'Rovas-TM-62, IP 10.0.0.1''"));
+        QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("Cannot undo operation 'Add device 'Rovas-ICP (IP: 10.0.0.1)''"));
         QCOMPARE(failed.at(0).at(1).value<XwError>().text(), QStringLiteral("Specified device not found in configuration"));
     }
 
@@ -213,6 +225,71 @@ private Q_SLOTS:
         QCOMPARE(channelPathsAfter, channelPaths);
     }
 
+    // Every operation, undone and redone twice, gives back exactly the
+    // document it first produced (instance ids and the id register included)
+    // and exactly the one before it.
+    void everyOperationRoundTrips_data()
+    {
+        QTest::addColumn<QString>("operation");
+        for (const char *name : {"add", "remove", "change reference", "set configuration", "rename", "group"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void everyOperationRoundTrips()
+    {
+        QFETCH(QString, operation);
+        XwError err;
+        HLConfigDevicesCtl *ctl = m_doc->devicesCtl();
+        for (const char *ip : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+            ctl->addDevice(ipRef(ip), err);
+        QVERIFY(err.isSuccess());
+        // An id handed out earlier and given up: the register keeps it.
+        ctl->removeDevice(ctl->devices().at(2));
+        HLConfigDevice *first = ctl->devices().at(0);
+        const QByteArray before = m_doc->saveToBytes();
+
+        if (operation == "add") {
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.4"))));
+            QCOMPARE(ctl->devices().last()->instanceText(), QStringLiteral("Device4"));
+        } else if (operation == "remove") {
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(first)));
+        } else if (operation == "change reference") {
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpChangeRef(first, ipRef("10.0.0.9"))));
+        } else if (operation == "set configuration") {
+            std::unique_ptr<XwMeas::DeviceConfig> changed(first->deviceConfig()->clone());
+            changed->zvConfig()->acq()->channel(1)->setCustomName(QStringLiteral("Gearbox"));
+            auto *op = new HLDevicesConfigOpSetConfigs(QStringLiteral("Read"));
+            op->addDevice(first, changed->toJson());
+            QVERIFY(m_tracker->execute(op));
+        } else if (operation == "rename") {
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpSetName(first, QStringLiteral("Pump 1 DE"))));
+            QCOMPARE(first->displayName(), QStringLiteral("Pump 1 DE"));
+        } else {
+            const HLConfigModificationScope step(m_tracker, QStringLiteral("Remove devices"));
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(ctl->devices().at(0))));
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpRemoveDevice(ctl->devices().at(0))));
+            QVERIFY(m_tracker->execute(new HLDevicesConfigOpAddDevice(ipRef("10.0.0.5"))));
+        }
+        QCOMPARE(m_tracker->count(), 1);
+        const QByteArray after = m_doc->saveToBytes();
+        QVERIFY(after != before);
+        QVERIFY(m_tracker->undo());
+        const QByteArray undone = m_doc->saveToBytes();
+        // An undone addition leaves its id used in the register, so that no
+        // later device takes an id something may still name; nothing else
+        // differs.
+        if (operation == "add" || operation == "group")
+            QCOMPARE(withoutIdRegister(undone), withoutIdRegister(before));
+        else
+            QCOMPARE(undone, before);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(m_tracker->redo());
+            QCOMPARE(m_doc->saveToBytes(), after);
+            QVERIFY(m_tracker->undo());
+            QCOMPARE(m_doc->saveToBytes(), undone);
+        }
+    }
+
     void changeRefTexts()
     {
         XwError err;
@@ -220,14 +297,14 @@ private Q_SLOTS:
         m_doc->devicesCtl()->addDevice(ipRef("10.0.0.2"), err);
         QVERIFY(m_tracker->execute(new HLDevicesConfigOpChangeRef(d, ipRef("10.0.0.9"))));
         QCOMPARE(m_tracker->undoText(),
-                 QStringLiteral("Undo: Change device reference from 'Rovas-TM-62, IP 10.0.0.1' to 'Rovas-TM-62, IP 10.0.0.9'"));
+                 QStringLiteral("Undo: Change device reference from 'Rovas-ICP (IP: 10.0.0.1)' to 'Rovas-ICP (IP: 10.0.0.9)'"));
         QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.9", "Rovas-TM-62, IP 10.0.0.2"}));
         QCOMPARE(d->instanceText(), QStringLiteral("Device1"));
         QVERIFY(m_tracker->undo());
         QCOMPARE(addresses(), (QStringList{"Rovas-TM-62, IP 10.0.0.1", "Rovas-TM-62, IP 10.0.0.2"}));
 
         HLDevicesConfigOpChangeRef same(d, ipRef("10.0.0.1"));
-        QCOMPARE(same.text(), QStringLiteral("Change device 'Rovas-TM-62, IP 10.0.0.1' reference config'"));
+        QCOMPARE(same.text(), QStringLiteral("Change device 'Rovas-ICP (IP: 10.0.0.1)' reference config'"));
     }
 };
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class HLConfig;
+class HLConfigChannelZvRef;
+class HLConfigDevice;
+
+// Watches the module configurations a change is about to touch, together
+// with everything that follows them: the modules whose references are bound
+// to a channel of a watched module (a removed measurement renumbers the
+// later ones, and their references follow) and those references themselves.
+// After the change, settle() unbinds every watched reference that lost its
+// channel, so a removed measurement or event leaves its references visibly
+// unbound instead of valid and waiting for whatever later takes its number;
+// changes() then lists each configuration that differs, before and after.
+class HLDeviceConfigWatch
+{
+public:
+    struct Change
+    {
+        QString instanceText;
+        QJsonObject before;
+        QJsonObject after;
+    };
+
+    // Takes the device's configuration as it is now, and the modules that
+    // follow it; watching twice keeps the first.
+    void watch(HLConfigDevice *device);
+    bool isEmpty() const { return m_watched.isEmpty(); }
+
+    void settle();
+    // Forgets everything watched.
+    QList<Change> takeChanges();
+    // Puts every watched configuration back as it was and forgets them.
+    void rollback();
+    // The document of the watched devices (the first one still there).
+    HLConfig *config() const;
+
+private:
+    struct Watched
+    {
+        QPointer<HLConfigDevice> device;
+        QString instanceText;
+        QJsonObject before;
+    };
+    // Takes the configuration alone, without what follows it.
+    void snapshot(HLConfigDevice *device);
+    void watchBoundRefs(HLConfigDevice *device);
+    // The document's references that name another module, collected once
+    // per watch: most documents have none.
+    const QList<HLConfigChannelZvRef *> &remoteRefs(const HLConfig *config);
+
+    QList<Watched> m_watched;
+    QHash<const HLConfigDevice *, qsizetype> m_index;
+    QList<QPointer<HLConfigChannelZvRef>> m_bound;
+    QList<HLConfigChannelZvRef *> m_remote;
+    bool m_remoteKnown = false;
+};
