@@ -137,7 +137,9 @@ QString HLConfigDevice::fullLocationText() const
 
 QString HLConfigDevice::customPath() const
 {
-    const QString own = m_customName.isEmpty() ? locationText() : m_customName;
+    // Each level by its display name, so a module reads the same here as
+    // everywhere else.
+    const QString own = !m_customName.isEmpty() ? m_customName : m_zv ? m_zv->deviceText() : locationText();
     if (!m_parentDevice)
         return own;
     return m_parentDevice->customPath() + QStringLiteral(", ") + own;

@@ -61,7 +61,7 @@ public:
     QString locationText() const;
     // The parents' location texts first, joined by ", ".
     QString fullLocationText() const;
-    // As fullLocationText(), each level named by its custom name when it has one.
+    // As fullLocationText(), each level named by its display name.
     QString customPath() const;
     // The module's one name, in every table, list, dialog, comparison,
     // report and zvctl output: the custom name when set, else the module

@@ -24,10 +24,6 @@ std::unique_ptr<HLConfigModificationOp> HLConfigModificationOpGroup::takeSingle(
 
 void HLConfigModificationOpGroup::apply(HLConfig *config, XwError &err)
 {
-    if (m_applied) {
-        m_applied = false;
-        return;
-    }
     for (size_t i = 0; i < m_ops.size(); ++i) {
         m_ops[i]->apply(config, err);
         if (err.isError()) {

@@ -26,7 +26,7 @@ public:
 
 private:
     QString m_text;
+    // Applied as they were appended: the group is recorded, never executed,
+    // so every apply is a redo.
     std::vector<std::unique_ptr<HLConfigModificationOp>> m_ops;
-    // The first apply happened as the operations were appended.
-    bool m_applied = true;
 };

@@ -6,6 +6,7 @@
 #include "hlconfig/hlconfigdevice.h"
 #include "hlconfig/hlconfigdevicesctl.h"
 #include "hlconfig/hlconfigdevicezv.h"
+#include "hlconfig/hlerrors.h"
 #include "xwmeas/deviceconfig.h"
 #include "xwmeas/zvconfigref.h"
 
@@ -89,8 +90,7 @@ QList<HLDeviceConfigWatch::Change> HLDeviceConfigWatch::takeChanges()
 
 void HLDeviceConfigWatch::rollback()
 {
-    // Twice: a module loaded first may be renumbered again by one loaded
-    // after it (its references follow), and the second pass finds it settled.
+    // Twice, as load() does.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Watched &watched : std::as_const(m_watched)) {
             if (!watched.device || !watched.device->deviceConfig())
@@ -109,4 +109,29 @@ HLConfig *HLDeviceConfigWatch::config() const
             return watched.device->config();
     }
     return nullptr;
+}
+
+void HLDeviceConfigWatch::load(HLConfig *config, const QList<Change> &changes, bool after, XwError &err)
+{
+    if (err.isError())
+        return;
+    // Found by instance text: the entries themselves may have been replaced
+    // by a removal and its undo since the change was recorded.
+    QList<HLConfigDevice *> devices;
+    for (const Change &change : changes) {
+        HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
+        if (!device || !device->deviceConfig()) {
+            err.add(HLErrors::error(HLErrors::DeviceNotFound));
+            return;
+        }
+        devices.append(device);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            const QJsonObject &wanted = after ? changes[i].after : changes[i].before;
+            const QSharedPointer<XwMeas::DeviceConfig> deviceConfig = devices[i]->deviceConfig();
+            if (pass == 0 || deviceConfig->toJson() != wanted)
+                deviceConfig->loadConfig(wanted);
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "xwmeas/xwerror.h"
+
 class HLConfig;
 class HLConfigChannelZvRef;
 class HLConfigDevice;
@@ -40,6 +42,12 @@ public:
     void rollback();
     // The document of the watched devices (the first one still there).
     HLConfig *config() const;
+
+    // Loads each change's configuration, before or after, into the device
+    // of its instance text (an undo or a redo). Twice: loading a module can
+    // renumber measurements that references of one loaded before it follow;
+    // the second pass puts those back.
+    static void load(HLConfig *config, const QList<Change> &changes, bool after, XwError &err);
 
 private:
     struct Watched

@@ -35,10 +35,21 @@ static void changeRef(HLConfig *config, const XwMeas::DeviceRef &from, const XwM
 
 void HLDevicesConfigOpChangeRef::apply(HLConfig *config, XwError &err)
 {
+    if (m_recorded) {
+        changeRef(config, *m_desc.ref, *m_new.ref, err);
+        HLDeviceConfigWatch::load(config, m_configChanges, true, err);
+        return;
+    }
+    HLDeviceConfigWatch watch;
+    watch.watch(config->devicesCtl()->findDevice(*m_desc.ref));
     changeRef(config, *m_desc.ref, *m_new.ref, err);
+    watch.settle();
+    m_configChanges = watch.takeChanges();
+    m_recorded = err.isSuccess();
 }
 
 void HLDevicesConfigOpChangeRef::revert(HLConfig *config, XwError &err)
 {
     changeRef(config, *m_new.ref, *m_desc.ref, err);
+    HLDeviceConfigWatch::load(config, m_configChanges, false, err);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "hlconfig/hldeviceconfigop.h"
+#include "hlconfig/hldeviceconfigwatch.h"
 
+// Points a device at another module. A module of another type may not have
+// every measurement of the old one: what the change did to the module
+// configurations (the device's and those whose references followed it) is
+// recorded on the first apply, so that an undo brings it all back.
 class HLDevicesConfigOpChangeRef : public HLDeviceConfigOp
 {
 public:
@@ -12,4 +17,6 @@ public:
 
 private:
     Descriptor m_new;
+    bool m_recorded = false;
+    QList<HLDeviceConfigWatch::Change> m_configChanges;
 };

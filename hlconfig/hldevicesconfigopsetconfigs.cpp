@@ -57,27 +57,7 @@ bool HLDevicesConfigOpSetConfigs::isValid() const
 
 void HLDevicesConfigOpSetConfigs::load(HLConfig *config, bool after, XwError &err) const
 {
-    // Found by instance text: the entries themselves may have been replaced
-    // by a removal and its undo since this operation was made.
-    QList<HLConfigDevice *> devices;
-    for (const Change &change : m_changes) {
-        HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
-        if (!device || !device->deviceConfig()) {
-            err.add(HLErrors::error(HLErrors::DeviceNotFound));
-            return;
-        }
-        devices.append(device);
-    }
-    // Twice: loading a module can renumber measurements that references of a
-    // module loaded before it follow; the second pass puts those back.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (qsizetype i = 0; i < m_changes.size(); ++i) {
-            const QJsonObject &wanted = after ? m_changes[i].after : m_changes[i].before;
-            const QSharedPointer<XwMeas::DeviceConfig> deviceConfig = devices[i]->deviceConfig();
-            if (pass == 0 || deviceConfig->toJson() != wanted)
-                deviceConfig->loadConfig(wanted);
-        }
-    }
+    HLDeviceConfigWatch::load(config, m_changes, after, err);
 }
 
 void HLDevicesConfigOpSetConfigs::applyFirst(HLConfig *config, XwError &err)

@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(acq->instanceName(), QStringLiteral("ZvInAcq1"));
         QCOMPARE(acq->configKey(), QStringLiteral("ch_dev_Device3_chinst_ZvInAcq1"));
 
-        const QString where = third->locationText();
+        const QString where = third->displayName();
         QCOMPARE(acq->shortName(), QStringLiteral("Channel 1"));
         QCOMPARE(acq->displayName(), where + ". Channel 1");
         QCOMPARE(acq->fullName(), where + ". Channel 1");

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(ip->locationText(), QStringLiteral("Rovas-TM-62, IP 10.0.0.1"));
         // Without a custom name a module is called by its type and address.
         QCOMPARE(ip->displayName(), QStringLiteral("Rovas-ICP (IP: 10.0.0.1)"));
-        QCOMPARE(ip->customPath(), ip->locationText());
+        QCOMPARE(ip->customPath(), ip->displayName());
         QCOMPARE(ip->zvObject()->deviceText(), QStringLiteral("Rovas-ICP (IP: 10.0.0.1)"));
         QCOMPARE(net->zvObject()->deviceText(), QStringLiteral("ORKA-4 NPS (Net Name: press-7)"));
         QCOMPARE(net->deviceConfig()->zvConfig()->moduleInfo(), moduleType(4, 1));

@@ -12,6 +12,7 @@
 #include "hlconfig/hlconfigmodificationtracker.h"
 #include "hlconfig/hldeviceconfigedit.h"
 #include "hlconfig/hldevicepluginregistry.h"
+#include "hlconfig/hldevicesconfigopchangeref.h"
 #include "hlconfig/hldevicesconfigopsetconfigs.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "xwmeas/deviceconfig.h"
@@ -37,10 +38,16 @@
 // such an edit brings back every module it touched, exactly.
 namespace {
 
-HLConfigDevice *addModule(HLConfig &doc, const QString &ip, const QString &deviceId)
+// TM-62; its variant with high-frequency acceleration is TM-62E.
+const XwMeas::ZvModuleTypeInfo *tm62(bool hf = false)
+{
+    return hf ? XwMeas::moduleTypeFor(2, 1, 0, 0) : XwMeas::moduleTypeFor(2, 0, 3, 0);
+}
+
+HLConfigDevice *addModule(HLConfig &doc, const QString &ip, const QString &deviceId, bool hf = false)
 {
     XwError err;
-    const XwMeas::ZvDeviceRefIpAddr ref(XwMeas::ZvModuleInfo(XwMeas::moduleTypeFor(2, 0, 3, 0)), QHostAddress(ip));
+    const XwMeas::ZvDeviceRefIpAddr ref(XwMeas::ZvModuleInfo(tm62(hf)), QHostAddress(ip));
     HLConfigDevice *device = doc.devicesCtl()->addDevice(ref, err);
     if (device)
         device->deviceConfig()->zvConfig()->setDeviceId(deviceId);
@@ -136,8 +143,10 @@ private Q_SLOTS:
         // After the undo both conditions name the acceleration again.
         QVERIFY(m_history->undo());
         for (HLConfigDevice *owner : {a, b}) {
-            for (HLConfigChannelZvRef *ref : owner->zvObject()->refsCtl()->refs())
-                QCOMPARE(ref->channel(), meas(b, 0, 0));
+            for (HLConfigChannelZvRef *ref : owner->zvObject()->refsCtl()->refs()) {
+                if (qobject_cast<HLConfigChannelZvRefMeas *>(ref))
+                    QCOMPARE(ref->channel(), meas(b, 0, 0));
+            }
         }
         QCOMPARE(meas(b, 0, 0)->measConfig()->type(), XwMeas::ZvMeasTypes::vibroAccel());
     }
@@ -209,6 +218,27 @@ private Q_SLOTS:
         QVERIFY(!lost->measRef()->isValid());
         QVERIFY(kept->measRef()->isValid());
         QCOMPARE(kept->channel(), meas(b, 1, 0));
+        const QByteArray after = m_doc->saveToBytes();
+        roundTrip(before, after);
+    }
+
+    // Re-pointed at a module type without high-frequency acceleration, a
+    // module loses that measurement; the undo brings it back, and the
+    // condition of another module on it, exactly.
+    void referenceChangeToAnotherTypeIsUndoneExactly()
+    {
+        HLConfigDevice *a = addModule(*m_doc, QStringLiteral("10.0.0.1"), QStringLiteral("a"));
+        HLConfigDevice *b = addModule(*m_doc, QStringLiteral("10.0.0.2"), QStringLiteral("b"), true);
+        XwMeas::ZvAcqChannelConfig *channel = zv(b)->acq()->channel(0);
+        QVERIFY(channel->addGroup(XwMeas::ZvMeasGroupTypeSingle::forMeasType(XwMeas::ZvMeasTypes::vibroAccelHf())));
+        QPointer<HLConfigChannelZvRefMeas> onHf = conditionOn(a, meas(b, 0, 2));
+        QVERIFY(onHf);
+        const QByteArray before = m_doc->saveToBytes();
+
+        const XwMeas::ZvDeviceRefIpAddr plain(XwMeas::ZvModuleInfo(tm62()), QHostAddress(QStringLiteral("10.0.0.2")));
+        QVERIFY(m_history->execute(new HLDevicesConfigOpChangeRef(b, plain)));
+        QCOMPARE(zv(b)->acq()->channel(0)->measurements().size(), 2);
+        QVERIFY(!onHf->measRef()->isValid());
         const QByteArray after = m_doc->saveToBytes();
         roundTrip(before, after);
     }
