@@ -57,7 +57,7 @@ bool ZvAcqChannelConfigParamType::setCurrent(HLConfigChannel *record, const QVar
 QString ZvAcqChannelConfigParamType::changeQuestion(HLConfigChannel *record, const QVariant &value) const
 {
     HLConfigChannelZvAcq *acq = ZvAcqChannelRecord::channel(record);
-    const ZvAcqChannelType *type = XwMeas::enumById(ZvAcqChannelTypes::list(), value.toString());
+    const ZvAcqChannelType *type = XwMeas::enumById(ZvAcqChannelTypes::list(), chosenValue(value).toString());
     if (!acq || !type || type == acq->acqConfig()->type())
         return QString();
     const QList<const XwMeas::ZvMeasGroupType *> kept = type->allowedGroupTypes(acq->acqConfig()->moduleInfo());

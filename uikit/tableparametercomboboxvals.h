@@ -46,12 +46,17 @@ public:
         }
     }
 
+    // The delegate writes the chosen (text, value) entry; a bare value does as well.
+    static QVariant chosenValue(const QVariant &value)
+    {
+        return value.userType() == qMetaTypeId<Item>() ? value.value<Item>().value : value;
+    }
+
     bool setEditData(R record, const QVariant &value, int role) override
     {
         if (role != Qt::EditRole)
             return false;
-        // The delegate writes the chosen (text, value) entry; a bare value does as well.
-        const QVariant chosen = value.userType() == qMetaTypeId<Item>() ? value.value<Item>().value : value;
+        const QVariant chosen = chosenValue(value);
         const QList<Item> entries = items(record);
         for (const Item &entry : entries) {
             if (entry.value == chosen)

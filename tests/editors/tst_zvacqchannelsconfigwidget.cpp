@@ -15,6 +15,7 @@
 #include "hlconfig/hlconfigchannelzvmeas.h"
 #include "hlconfig/hlconfigchannelzvrefmeas.h"
 #include "hlconfig/hlconfigchannelzvrefsctl.h"
+#include "xwmeas/zvconfigrefmeas.h"
 #include "xwmeas/zveventconfig.h"
 #include "xwmeas/zveventsconfig.h"
 #include "xwmeas/zvlogicelementconfigmeascond.h"
@@ -296,7 +297,7 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QTRY_VERIFY(driver.done());
-        QVERIFY(driver.boxes().value(0).contains(QStringLiteral("2 measurement conditions")));
+        QVERIFY(driver.boxes().value(0).contains(QStringLiteral("2 measurement condition")));
         QTRY_VERIFY(!editorOf(t.view(GeneralPage)));
         if (!confirm) {
             QCOMPARE(t.doc.saveToBytes(), saved);

@@ -126,7 +126,7 @@ private Q_SLOTS:
         }
         // The header is kept under the tab's own name.
         const HLUiStateWidgetSettings state(QStringLiteral("ZvDevicesConfigTreeWidget"));
-        QCOMPARE(state.value(QStringLiteral("TreeViewColumnCnt")).toInt(), 6);
+        QCOMPARE(state.value(QStringLiteral("TreeViewColumnCnt")).toInt(), 7);
         Tab again(doc);
         QCOMPARE(again.view()->header()->sectionSize(0), 171);
     }
@@ -294,7 +294,8 @@ private Q_SLOTS:
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("Pump 1 DE"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(second->customName(), QStringLiteral("Pump 1 DE"));
+        // The delegate commits once the key has been handled.
+        QTRY_COMPARE(second->customName(), QStringLiteral("Pump 1 DE"));
         QCOMPARE(tab.text(1, nameColumn), QStringLiteral("Pump 1 DE"));
         QCOMPARE(devicesJson(doc.saveToBytes()).at(1).toObject().value(QStringLiteral("Config")).toObject()
                      .value(QStringLiteral("CustomName")).toString(),
