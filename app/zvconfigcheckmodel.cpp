@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QStyle>
 
+#include <algorithm>
+
 ZvConfigCheckModel::ZvConfigCheckModel(QObject *parent)
     : QAbstractTableModel(parent)
 {

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QCOMPARE(empty.value("kind").toString(), QStringLiteral("scheme-empty"));
         QCOMPARE(empty.value("instance").toString(), QStringLiteral("Device2"));
         QCOMPARE(empty.value("module").toString(), second->displayName());
-        QCOMPARE(QSet<QString>(empty.keys().begin(), empty.keys().end()),
+        const QStringList keys = empty.keys();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()),
                  (QSet<QString>{"severity", "kind", "instance", "module", "place", "message"}));
     }
 
