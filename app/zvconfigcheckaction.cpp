@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 
 #include "app/mainwindow.h"
 #include "app/mainwindowform.h"
@@ -109,6 +110,11 @@ ZvConfigCheckAction::ZvConfigCheckAction(MainWindow *window)
     window->addAction(m_action);
     window->installEventFilter(this);
     retranslate();
+}
+
+ZvConfigCheckWindow *ZvConfigCheckAction::checkWindow() const
+{
+    return m_checkWindow;
 }
 
 void ZvConfigCheckAction::retranslate()

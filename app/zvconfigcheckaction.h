@@ -23,7 +23,7 @@ public:
 
     QAction *action() const { return m_action; }
     // Null until first opened.
-    ZvConfigCheckWindow *checkWindow() const { return m_checkWindow; }
+    ZvConfigCheckWindow *checkWindow() const;
 
     // Before a write: checks the document; when it has errors, lists them
     // and asks whether to write anyway (default No). False: do not write,

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -240,7 +241,10 @@ private Q_SLOTS:
         // Escape closes the list; F7 brings it back.
         QTest::keyClick(window->view(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QVERIFY(openWithF7(w) == window);
+        QVERIFY(window->isVisible());
     }
 
     void keyboardOrder()
