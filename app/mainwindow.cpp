@@ -13,6 +13,7 @@
 #include "app/mainwindowform.h"
 #include "app/qtranslationswitch.h"
 #include "app/zvcommissioninglogdialog.h"
+#include "app/zvconfigcheckaction.h"
 #include "app/zvconfigstorage.h"
 #include "app/zvdevicesselectiondialog.h"
 #include "app/zvmodulescompareaction.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_ui->actionConfigSave, &QAction::triggered, this, &MainWindow::saveConfig);
     connect(m_ui->actionExportReport, &QAction::triggered, this, &MainWindow::commitOpenEdits);
     new ZvReportExportAction(m_ui->actionExportReport, m_storage.get(), this);
+    m_checkAction = new ZvConfigCheckAction(this);
     connect(m_ui->actionReadAllDevsConfig, &QAction::triggered, this, &MainWindow::readAllModulesCfg);
     connect(m_ui->actionWriteAllDevsConfig, &QAction::triggered, this, &MainWindow::writeAllModulesCfg);
     connect(m_ui->actionReadModulesConfig, &QAction::triggered, this, &MainWindow::readSelModulesCfg);
@@ -296,6 +298,9 @@ void MainWindow::readAllModulesCfg()
 void MainWindow::writeAllModulesCfg()
 {
     commitOpenEdits();
+    // A configuration with errors is written only when the user says so.
+    if (!m_checkAction->confirmWrite())
+        return;
     XwError err;
     m_conCtrl->devsWriteCfg(allDevices(), err);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class MainWindowForm;
+class ZvConfigCheckAction;
 class ZvConfigStorage;
 class ZvDeviceFilterBox;
 class ZvDevicesConCtrl;
@@ -30,6 +31,7 @@ public:
     ZvDevicesConCtrlActions *conActions() const { return m_conActions; }
     ZvDeviceFilterBox *filterBox() const { return m_filterBox; }
     ZvDevicesConStatusWidget *statusWidget() const { return m_statusWidget; }
+    ZvConfigCheckAction *checkAction() const { return m_checkAction; }
 
     // The seven actions that need a connected module.
     QList<QAction *> moduleActions() const;
@@ -73,6 +75,7 @@ private:
     class HLConfigModificationActions *m_editActions = nullptr;
     ZvDeviceFilterBox *m_filterBox = nullptr;
     ZvDevicesConStatusWidget *m_statusWidget = nullptr;
+    ZvConfigCheckAction *m_checkAction = nullptr;
     bool m_shutDown = false;
     // A close asked for while an operation ran; done when it ends.
     bool m_closePending = false;

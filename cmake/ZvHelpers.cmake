@@ -46,7 +46,7 @@ endfunction()
 
 # The libraries below the widgets. Tools, fuzz targets and benchmarks link
 # these alone; none of them may pull in Qt Gui or Qt Widgets.
-set(ZV_CORE_LIBRARIES xwmeas discovery modlink hlconfig confdiff commlog devops firmware fwupdate)
+set(ZV_CORE_LIBRARIES xwmeas discovery modlink hlconfig confdiff confcheck commlog devops firmware fwupdate)
 
 function(zv_core_libraries out)
   set(libs)

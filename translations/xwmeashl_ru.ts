@@ -51,6 +51,117 @@
     </message>
 </context>
 <context>
+    <name>ConfigChecker</name>
+    <message>
+        <source>The module has no address: it cannot be reached</source>
+        <translation>У модуля нет адреса: к нему нельзя подключиться</translation>
+    </message>
+    <message>
+        <source>Module %1 (%2) has the same address %3</source>
+        <translation>У модуля %1 (%2) тот же адрес %3</translation>
+    </message>
+    <message>
+        <source>Module %1 (%2) has the same network name &quot;%3&quot;</source>
+        <translation>У модуля %1 (%2) то же сетевое имя «%3»</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Датчик</translation>
+    </message>
+    <message>
+        <source>Min valid %1 is above max valid %2</source>
+        <translation>Мин. допустимое %1 больше макс. допустимого %2</translation>
+    </message>
+    <message>
+        <source>The high-pass filter %1 is not below the low-pass filter %2</source>
+        <translation>ФВЧ %1 не ниже ФНЧ %2</translation>
+    </message>
+    <message>
+        <source>The minimum %1 is above the maximum %2</source>
+        <translation>Минимум %1 больше максимума %2</translation>
+    </message>
+    <message>
+        <source>Alert setpoint</source>
+        <translation>Уставка предупреждения</translation>
+    </message>
+    <message>
+        <source>Danger setpoint</source>
+        <translation>Уставка опасности</translation>
+    </message>
+    <message>
+        <source>The under level %1 is not below the upper level %2 (%3)</source>
+        <translation>Нижний уровень %1 не ниже верхнего уровня %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The event&apos;s logic scheme has no elements: the event never occurs</source>
+        <translation>В логической схеме события нет элементов: событие никогда не наступит</translation>
+    </message>
+    <message>
+        <source>Input %1 of %2 is not connected</source>
+        <translation>Вход %1 элемента %2 не подключён</translation>
+    </message>
+    <message>
+        <source>The condition names no measurement</source>
+        <translation>В условии не задано измерение</translation>
+    </message>
+    <message>
+        <source>The condition names module %1, which is not in the configuration</source>
+        <translation>Условие ссылается на модуль %1, которого нет в конфигурации</translation>
+    </message>
+    <message>
+        <source>The condition names a measurement of module %1 (%2), which is disabled</source>
+        <translation>Условие ссылается на измерение модуля %1 (%2), который выключен</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Канал %1</translation>
+    </message>
+    <message>
+        <source>The condition names %1%2, which does not exist</source>
+        <translation>Условие ссылается на %1%2, которого нет</translation>
+    </message>
+    <message>
+        <source>The condition names measurement %1 of %2%3, which does not exist</source>
+        <translation>Условие ссылается на измерение %1 канала «%2»%3, которого нет</translation>
+    </message>
+    <message>
+        <source>The condition names a measurement of type %1, but measurement %2 of %3%4 is %5</source>
+        <translation>Условие ссылается на измерение типа «%1», но измерение %2 канала «%3»%4 имеет тип «%5»</translation>
+    </message>
+    <message>
+        <source>The condition names %1 of %2%3, which is disabled</source>
+        <translation>Условие ссылается на измерение «%1» канала «%2»%3, который выключен</translation>
+    </message>
+    <message>
+        <source>Control event</source>
+        <translation>Управляющее событие</translation>
+    </message>
+    <message>
+        <source>Reset event</source>
+        <translation>Событие сброса</translation>
+    </message>
+    <message>
+        <source>The relay names an event of module %1, which is not in the configuration</source>
+        <translation>Реле ссылается на событие модуля %1, которого нет в конфигурации</translation>
+    </message>
+    <message>
+        <source>The relay names an event of module %1 (%2), which is disabled</source>
+        <translation>Реле ссылается на событие модуля %1 (%2), который выключен</translation>
+    </message>
+    <message>
+        <source>The relay names %1%2, which does not exist</source>
+        <translation>Реле ссылается на %1%2, которого нет</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <translation>Событие %1</translation>
+    </message>
+    <message>
+        <source>The relay is switched by %1%2, which is disabled</source>
+        <translation>Реле переключается событием «%1»%2, которое выключено</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDiff</name>
     <message>
         <source>module name</source>

@@ -735,6 +735,95 @@
     </message>
 </context>
 <context>
+    <name>ZvConfigCheckAction</name>
+    <message>
+        <source>Check Configuration</source>
+        <translation>Проверка конфигурации</translation>
+    </message>
+    <message>
+        <source>List the problems of the configuration: broken references, reversed ranges, open event schemes, clashing addresses</source>
+        <translation>Показать ошибки конфигурации: неверные ссылки, перепутанные границы диапазонов, незамкнутые схемы событий, совпадающие адреса</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration has %n error(s):</source>
+        <translation>
+            <numerusform>В конфигурации %n ошибка:</numerusform>
+            <numerusform>В конфигурации %n ошибки:</numerusform>
+            <numerusform>В конфигурации %n ошибок:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… и ещё %n.</numerusform>
+            <numerusform>… и ещё %n.</numerusform>
+            <numerusform>… и ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Write the configuration to the modules anyway?</source>
+        <translation>Всё равно записать конфигурацию в модули?</translation>
+    </message>
+</context>
+<context>
+    <name>ZvConfigCheckModel</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+</context>
+<context>
+    <name>ZvConfigCheckWindow</name>
+    <message>
+        <source>Check Configuration</source>
+        <translation>Проверка конфигурации</translation>
+    </message>
+    <message>
+        <source>&amp;Go To</source>
+        <translation>&amp;Перейти</translation>
+    </message>
+    <message>
+        <source>Show the item of the current row in its editor (Return, double click)</source>
+        <translation>Показать элемент текущей строки в его редакторе (Enter, двойной щелчок)</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Проблем не найдено.</translation>
+    </message>
+    <message>
+        <source>Errors: %1, warnings: %2.</source>
+        <translation>Ошибок: %1, предупреждений: %2.</translation>
+    </message>
+</context>
+<context>
     <name>ZvConfigStorage</name>
     <message>
         <source>Configuration</source>

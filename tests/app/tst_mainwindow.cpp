@@ -135,7 +135,8 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(names(f->menuConfiguration->actions()),
-                 (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "actionExportReport", "|",
+                 (QStringList{"actionConfigNew", "actionConfigLoad", "actionConfigSave", "actionExportReport",
+                              "actionCheckConfig", "|",
                               "actionReadAllDevsConfig", "actionWriteAllDevsConfig", "actionReadModulesConfig",
                               "actionWriteModulesConfig"}));
         QCOMPARE(names(f->menuEdit->actions()), (QStringList{"actionUndo", "actionRedo", "|", "actionRestore"}));

@@ -18,7 +18,8 @@ static QString helpText()
         << "Output: JSON on stdout and exit 0 on success; one line\n"
         << "\"error: <type> <code>: <message>\" on stderr and exit 1 on failure;\n"
         << "exit 2 on a usage error; doc-diff and modules-diff exit 3 when\n"
-        << "something differs (their JSON names every difference).\n\nCommands:\n";
+        << "something differs (their JSON names every difference), doc-check\n"
+        << "when it finds a problem (its JSON lists every one).\n\nCommands:\n";
     for (const ZvctlCommand *command : ZvctlCommand::all())
         out << "  " << command->synopsis() << "\n      " << command->summary() << "\n";
     return text;

@@ -12,7 +12,8 @@
 class ZvctlCommand
 {
 public:
-    // Differs: the comparisons (doc-diff, modules-diff) found a difference.
+    // Differs: the comparisons (doc-diff, modules-diff) found a difference,
+    // or a check (doc-check) found a problem.
     enum ExitCode { Success = 0, Failure = 1, UsageError = 2, Differs = 3 };
 
     ZvctlCommand(const QString &name, const QString &synopsis, const QString &summary);
