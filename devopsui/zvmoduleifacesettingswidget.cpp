@@ -7,11 +7,12 @@
 #include <QVBoxLayout>
 
 #include "uikit/hlipv4addredit.h"
+#include "uikit/hlvalidator.h"
 #include "xwmeas/xwipv4.h"
 
 ZvModuleIfaceSettingsWidget::ZvModuleIfaceSettingsWidget(QWidget *parent)
     : QWidget(parent)
-    , m_name(new QLineEdit(this))
+    , m_name(new HLValidityIndicationLineEdit(this))
     , m_autoIp(new QCheckBox(tr("Auto get IP-parameters"), this))
     , m_manual(new QGroupBox(tr("Manual IP-parameters"), this))
     , m_address(new HLIPv4AddrEdit(m_manual))
@@ -19,7 +20,9 @@ ZvModuleIfaceSettingsWidget::ZvModuleIfaceSettingsWidget(QWidget *parent)
     , m_gateway(new HLIPv4AddrEdit(m_manual))
 {
     m_name->setObjectName(QStringLiteral("ifaceNetName"));
-    m_name->setMaxLength(ZvModuleIfaceSettings::NameSize);
+    // The module keeps the name in a fixed number of bytes.
+    m_name->setValidator(new HLUtf8SizeValidator(ZvModuleIfaceSettings::NameSize, m_name));
+    m_name->checkText();
     m_autoIp->setObjectName(QStringLiteral("ifaceAutoIp"));
     m_manual->setObjectName(QStringLiteral("ifaceManualGroup"));
     m_address->setObjectName(QStringLiteral("ifaceIpAddress"));
@@ -38,7 +41,7 @@ ZvModuleIfaceSettingsWidget::ZvModuleIfaceSettingsWidget(QWidget *parent)
     layout->addWidget(m_autoIp);
     layout->addWidget(m_manual);
 
-    for (QLineEdit *edit : {m_name, static_cast<QLineEdit *>(m_address), static_cast<QLineEdit *>(m_mask),
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(m_name), static_cast<QLineEdit *>(m_address), static_cast<QLineEdit *>(m_mask),
                             static_cast<QLineEdit *>(m_gateway)})
         connect(edit, &QLineEdit::textChanged, this, &ZvModuleIfaceSettingsWidget::changed);
     connect(m_autoIp, &QCheckBox::toggled, this, &ZvModuleIfaceSettingsWidget::updateUiState);
@@ -70,6 +73,8 @@ ZvModuleIfaceSettings ZvModuleIfaceSettingsWidget::settings(const ZvModuleIfaceS
 
 QString ZvModuleIfaceSettingsWidget::problem() const
 {
+    if (!m_name->isValid())
+        return tr("Device network name: %1").arg(m_name->allowedText());
     if (m_autoIp->isChecked())
         return QString();
     if (!m_address->isValid() || !m_mask->isValid() || !m_gateway->isValid())

@@ -6,12 +6,14 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLineEdit;
 class HLIPv4AddrEdit;
+class HLValidityIndicationLineEdit;
 
 // The form of a module's network settings: network name, automatic
 // addressing, and the manual address, mask and gateway (enabled only while
-// automatic addressing is off).
+// automatic addressing is off). Nothing typed is shortened: a name longer
+// than the module keeps, or an address that is none, stays red and is the
+// form's problem.
 class ZvModuleIfaceSettingsWidget : public QWidget
 {
     Q_OBJECT
@@ -31,7 +33,7 @@ public Q_SLOTS:
     void updateUiState();
 
 private:
-    QLineEdit *m_name;
+    HLValidityIndicationLineEdit *m_name;
     QCheckBox *m_autoIp;
     QGroupBox *m_manual;
     HLIPv4AddrEdit *m_address;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "editors/zvacqchannelrecord.h"
 #include "xwmeas/zvacqsensorconfig.h"
 #include "xwmeas/zvacqsensortype.h"
 
@@ -14,6 +15,20 @@ QString ZvAcqSensorConfigParamValidRange::name() const
 {
     return m_bound == Min ? QCoreApplication::translate("ZvAcqChannelsConfigTransducerModel", "Min valid")
                           : QCoreApplication::translate("ZvAcqChannelsConfigTransducerModel", "Max valid");
+}
+
+bool ZvAcqSensorConfigParamValidRange::isValid(HLConfigChannel *record) const
+{
+    const XwMeas::ZvAcqSensorConfig *sensor = ZvAcqChannelRecord::sensor(record);
+    return !sensor || !applies(sensor) || sensor->validMin() < sensor->validMax();
+}
+
+QString ZvAcqSensorConfigParamValidRange::toolTip(HLConfigChannel *record) const
+{
+    if (isValid(record))
+        return QString();
+    return QCoreApplication::translate("ZvAcqChannelsConfigTransducerModel",
+                                       "Min valid is at or above Max valid: no signal would count as valid.");
 }
 
 bool ZvAcqSensorConfigParamValidRange::applies(const XwMeas::ZvAcqSensorConfig *sensor) const

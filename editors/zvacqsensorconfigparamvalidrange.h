@@ -4,6 +4,8 @@
 
 // "Min valid" and "Max valid": the ends of the sensor's valid output
 // signal, in the sensor type's output unit. The measuring range follows.
+// Either value may be typed first, so a minimum at or above the maximum is
+// taken but both cells show it on the error background with the reason.
 class ZvAcqSensorConfigParamValidRange : public ZvAcqSensorConfigParamDouble
 {
 public:
@@ -11,6 +13,8 @@ public:
     explicit ZvAcqSensorConfigParamValidRange(Bound bound);
 
     QString name() const override;
+    bool isValid(HLConfigChannel *record) const override;
+    QString toolTip(HLConfigChannel *record) const override;
 
 protected:
     bool applies(const XwMeas::ZvAcqSensorConfig *sensor) const override;

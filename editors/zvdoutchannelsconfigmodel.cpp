@@ -42,7 +42,8 @@ class ChannelParam : public TableParameter<HLConfigChannel *>
 {
 public:
     QString name() const override { return QCoreApplication::translate("HLChannelsModel", "Channel"); }
-    int width() const override { return 50; }
+    // The header needs about 60 in the usual fonts; 50 clipped it.
+    int width() const override { return 70; }
     bool isReadOnly(HLConfigChannel *) const override { return true; }
     QVariant displayData(HLConfigChannel *channel, int role) const override
     {

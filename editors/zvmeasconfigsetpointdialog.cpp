@@ -1,13 +1,16 @@
 #include "editors/zvmeasconfigsetpointdialog.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "uikit/hlnumberedit.h"
 #include "uikit/hluistatewidgetsettings.h"
 #include "xwmeas/zvconfighystval.h"
 #include "xwmeas/zvmeasconfig.h"
@@ -18,11 +21,12 @@ namespace {
 const char stateName[] = "ZvMeasConfigSetpointDialog";
 const char sizeKey[] = "DialogSize";
 
-QDoubleSpinBox *spinBox(QWidget *parent, const char *name, int decimals, double minimum, double maximum)
+HLNumberEdit *numberEdit(QWidget *parent, const char *name, int decimals, double minimum, double maximum)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new HLNumberEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setDecimals(decimals);
+    box->setSingleStep(decimals > 0 ? std::pow(0.1, decimals) : 1.0);
     box->setRange(minimum, maximum);
     return box;
 }
@@ -36,16 +40,21 @@ ZvMeasConfigSetpointDialog::ZvMeasConfigSetpointDialog(QWidget *parent, const Xw
     , m_upperLabel(new QLabel(this))
     , m_underLabel(new QLabel(this))
     , m_condition(new QComboBox(this))
-    , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     const XwMeas::ZvMeasConfig *meas = setpoint->meas();
     const int decimals = meas->decimals();
     const double low = meas->editorMin();
     const double high = meas->editorMax();
-    m_upperLvl = spinBox(this, "upperLvl", decimals, low, high);
-    m_upperHyst = spinBox(this, "upperHyst", decimals, 0.0, high - low);
-    m_underLvl = spinBox(this, "underLvl", decimals, low, high);
-    m_underHyst = spinBox(this, "underHyst", decimals, 0.0, high - low);
+    m_upperLvl = numberEdit(this, "upperLvl", decimals, low, high);
+    m_upperHyst = numberEdit(this, "upperHyst", decimals, 0.0, high - low);
+    m_underLvl = numberEdit(this, "underLvl", decimals, low, high);
+    m_underHyst = numberEdit(this, "underHyst", decimals, 0.0, high - low);
+    // Made after the edits, so the focus chain runs as the layout reads.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("setpointProblem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("QLabel { color: darkRed }"));
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_condition->setObjectName(QStringLiteral("condition"));
 
     auto *grid = new QGridLayout;
@@ -62,7 +71,12 @@ ZvMeasConfigSetpointDialog::ZvMeasConfigSetpointDialog(QWidget *parent, const Xw
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
+    layout->addWidget(m_problem);
     layout->addWidget(m_buttons);
+    setTabOrder(m_condition, m_upperLvl);
+    setTabOrder(m_upperLvl, m_upperHyst);
+    setTabOrder(m_upperHyst, m_underLvl);
+    setTabOrder(m_underLvl, m_underHyst);
 
     for (const XwMeas::ZvSetpointConditionType *type : XwMeas::ZvSetpointConditionTypes::list())
         m_condition->addItem(type->displayName(), QVariant::fromValue(static_cast<const void *>(type)));
@@ -81,6 +95,8 @@ ZvMeasConfigSetpointDialog::ZvMeasConfigSetpointDialog(QWidget *parent, const Xw
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_condition, &QComboBox::currentIndexChanged, this, &ZvMeasConfigSetpointDialog::updateUiState);
+    for (HLNumberEdit *box : {m_upperLvl, m_upperHyst, m_underLvl, m_underHyst})
+        connect(box, &QLineEdit::textChanged, this, &ZvMeasConfigSetpointDialog::updateUiState);
 
     resize(HLUiStateWidgetSettings(QLatin1String(stateName)).value(QLatin1String(sizeKey), QSize(350, 300)).toSize());
     m_condition->setFocus();
@@ -103,7 +119,7 @@ ZvMeasConfigSetpointChange ZvMeasConfigSetpointDialog::change() const
     ZvMeasConfigSetpointChange result;
     if (currentCondition() != m_openedCondition)
         result.condition = currentCondition();
-    const QDoubleSpinBox *boxes[4] = {m_upperLvl, m_upperHyst, m_underLvl, m_underHyst};
+    const HLNumberEdit *boxes[4] = {m_upperLvl, m_upperHyst, m_underLvl, m_underHyst};
     std::optional<double> *fields[4] = {&result.upperValue, &result.upperHysteresis, &result.underValue,
                                         &result.underHysteresis};
     for (int i = 0; i < 4; ++i) {
@@ -122,6 +138,43 @@ void ZvMeasConfigSetpointDialog::updateUiState()
     m_upperHyst->setEnabled(upper);
     m_underLvl->setEnabled(under);
     m_underHyst->setEnabled(under);
+    const QString reason = problem();
+    m_problem->setText(reason);
+    m_problem->setVisible(!reason.isEmpty());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(reason.isEmpty());
+}
+
+QString ZvMeasConfigSetpointDialog::problem() const
+{
+    const XwMeas::ZvSetpointConditionType *condition = currentCondition();
+    const bool upper = condition && condition->usesUpper();
+    const bool under = condition && condition->usesUnder();
+    // Values of unused thresholds are kept as they are, whatever they hold.
+    const struct
+    {
+        bool used;
+        const HLNumberEdit *box;
+        QString name;
+    } fields[4] = {{upper, m_upperLvl, tr("Upper level")},
+                   {upper, m_upperHyst, tr("Upper hysteresis")},
+                   {under, m_underLvl, tr("Under level")},
+                   {under, m_underHyst, tr("Under hysteresis")}};
+    for (const auto &field : fields) {
+        if (field.used && !field.box->isValid())
+            return tr("%1: %2").arg(field.name, field.box->allowedText());
+    }
+    // A band needs room between its ends: with the under level at or above
+    // the upper level "in band" never trips and "out of band" always does.
+    if (upper && under && m_underLvl->value() >= m_upperLvl->value())
+        return tr("The under level must be below the upper level.");
+    return QString();
+}
+
+void ZvMeasConfigSetpointDialog::accept()
+{
+    if (!problem().isEmpty())
+        return;
+    HLDialog::accept();
 }
 
 void ZvMeasConfigSetpointDialog::retranslateUi()
@@ -132,6 +185,11 @@ void ZvMeasConfigSetpointDialog::retranslateUi()
     m_hysteresisLabel->setText(tr("Hysteresis"));
     m_upperLabel->setText(tr("Upper Level"));
     m_underLabel->setText(tr("Under Level"));
+    m_upperLvl->setAccessibleName(tr("Upper level"));
+    m_upperHyst->setAccessibleName(tr("Upper hysteresis"));
+    m_underLvl->setAccessibleName(tr("Under level"));
+    m_underHyst->setAccessibleName(tr("Under hysteresis"));
+    updateUiState(); // the reason shown is text as well
     const QList<const XwMeas::ZvSetpointConditionType *> &types = XwMeas::ZvSetpointConditionTypes::list();
     for (int i = 0; i < types.size() && i < m_condition->count(); ++i)
         m_condition->setItemText(i, types.at(i)->displayName());

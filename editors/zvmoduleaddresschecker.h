@@ -10,4 +10,5 @@ class ZvModuleAddressChecker : public HLHostAddressChecker
 {
 public:
     bool isAddressValid(const QHostAddress &address) const override;
+    QString rule() const override;
 };

@@ -1,6 +1,6 @@
 #include "editors/zvmodulemanualaddconfigwidget.h"
 
-#include <QSpinBox>
+#include "uikit/hlnumberedit.h"
 
 #include "modlink/zvdevicerefipaddr.h"
 
@@ -9,10 +9,11 @@ ZvModuleManualAddConfigWidget::ZvModuleManualAddConfigWidget(QWidget *parent)
 {
 }
 
-QSpinBox *ZvModuleManualAddConfigWidget::createTimeoutBox(QWidget *parent)
+HLNumberEdit *ZvModuleManualAddConfigWidget::createTimeoutBox(QWidget *parent)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new HLNumberEdit(parent);
     box->setObjectName(QStringLiteral("conToutBox"));
+    box->setDecimals(0);
     box->setRange(MinTimeoutMs, MaxTimeoutMs);
     box->setSingleStep(100);
     box->setValue(int(XwMeas::ZvDeviceRefIpAddr::defaultConnectionTimeout()));

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QSpinBox;
+class HLNumberEdit;
 
 namespace XwMeas {
 class DeviceInfo;
@@ -36,6 +36,7 @@ Q_SIGNALS:
     void okStateChanged(bool ok);
 
 protected:
-    // The "Connection timeout" spin box both pages have.
-    static QSpinBox *createTimeoutBox(QWidget *parent);
+    // The "Connection timeout" field both pages have; a time-out out of
+    // range stays as typed, red, and keeps the page from being ok.
+    static HLNumberEdit *createTimeoutBox(QWidget *parent);
 };

@@ -4,12 +4,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "editors/zvmoduleaddresschecker.h"
 #include "modlink/zvdevicerefipaddr.h"
 #include "uikit/hlipv4addredit.h"
+#include "uikit/hlnumberedit.h"
 #include "uikit/hluistatewidgetsettings.h"
 
 static const char addressKey[] = "IpAddr";
@@ -38,20 +38,31 @@ ZvModuleManualAddIpAddrConfigWidget::ZvModuleManualAddIpAddrConfigWidget(QWidget
 
     const HLUiStateWidgetSettings state(QString::fromLatin1(metaObject()->className()));
     m_address->setText(state.value(QLatin1String(addressKey), QStringLiteral("192.168.0.1")).toString());
-    m_timeout->setValue(state.value(QLatin1String(timeoutKey), m_timeout->value()).toInt());
-    connect(m_address, &HLIPv4AddrEdit::validStateChanged, this, &ZvModuleManualAddIpAddrConfigWidget::okStateChanged);
+    m_timeout->setValue(state.value(QLatin1String(timeoutKey), m_timeout->intValue()).toInt());
+    m_ok = isOk();
+    connect(m_address, &QLineEdit::textChanged, this, &ZvModuleManualAddIpAddrConfigWidget::updateOk);
+    connect(m_timeout, &QLineEdit::textChanged, this, &ZvModuleManualAddIpAddrConfigWidget::updateOk);
 }
 
 bool ZvModuleManualAddIpAddrConfigWidget::isOk() const
 {
-    return m_address->isValid();
+    return m_address->isValid() && m_timeout->isValid();
+}
+
+void ZvModuleManualAddIpAddrConfigWidget::updateOk()
+{
+    const bool ok = isOk();
+    if (ok == m_ok)
+        return;
+    m_ok = ok;
+    Q_EMIT okStateChanged(ok);
 }
 
 std::unique_ptr<XwMeas::DeviceRef> ZvModuleManualAddIpAddrConfigWidget::createRef(const XwMeas::DeviceInfo &info) const
 {
     if (!isOk())
         return nullptr;
-    return std::make_unique<XwMeas::ZvDeviceRefIpAddr>(info, m_address->address(), quint32(m_timeout->value()));
+    return std::make_unique<XwMeas::ZvDeviceRefIpAddr>(info, m_address->address(), quint32(m_timeout->intValue()));
 }
 
 bool ZvModuleManualAddIpAddrConfigWidget::setFromRef(const XwMeas::DeviceRef &ref)
@@ -69,7 +80,7 @@ void ZvModuleManualAddIpAddrConfigWidget::saveState() const
 {
     HLUiStateWidgetSettings state(QString::fromLatin1(metaObject()->className()));
     state.setValue(QLatin1String(addressKey), m_address->text());
-    state.setValue(QLatin1String(timeoutKey), m_timeout->value());
+    state.setValue(QLatin1String(timeoutKey), m_timeout->intValue());
 }
 
 void ZvModuleManualAddIpAddrConfigWidget::retranslateUi()

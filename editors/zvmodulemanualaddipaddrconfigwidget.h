@@ -20,17 +20,19 @@ public:
     void saveState() const override;
 
     HLIPv4AddrEdit *addressEdit() const { return m_address; }
-    QSpinBox *timeoutBox() const { return m_timeout; }
+    HLNumberEdit *timeoutBox() const { return m_timeout; }
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslateUi();
+    void updateOk();
 
     QGroupBox *m_group;
     QLabel *m_addressLabel;
     QLabel *m_timeoutLabel;
     HLIPv4AddrEdit *m_address;
-    QSpinBox *m_timeout;
+    HLNumberEdit *m_timeout;
+    bool m_ok = false;
 };

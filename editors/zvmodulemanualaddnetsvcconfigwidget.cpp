@@ -4,11 +4,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "modlink/zvdevicerefnetsvc.h"
-#include "uikit/hllineedit.h"
+#include "modlink/zvmoduleifacesettings.h"
+#include "uikit/hlnumberedit.h"
+#include "uikit/hlvalidator.h"
+#include "uikit/hlvalidityindicationlineedit.h"
 #include "uikit/hluistatewidgetsettings.h"
 
 static const char nameKey[] = "InstanceName";
@@ -19,11 +21,12 @@ ZvModuleManualAddNetSvcConfigWidget::ZvModuleManualAddNetSvcConfigWidget(QWidget
     , m_group(new QGroupBox(this))
     , m_nameLabel(new QLabel(m_group))
     , m_timeoutLabel(new QLabel(m_group))
-    , m_name(new HLLineEdit(m_group))
+    , m_name(new HLValidityIndicationLineEdit(m_group))
     , m_timeout(createTimeoutBox(m_group))
 {
     m_name->setObjectName(QStringLiteral("instanceNameEdit"));
-    m_name->setMaxLength(64);
+    m_name->setValidator(new HLUtf8SizeValidator(ZvModuleIfaceSettings::NameSize, m_name));
+    m_name->checkText();
     m_nameLabel->setBuddy(m_name);
     m_timeoutLabel->setBuddy(m_timeout);
     auto *form = new QFormLayout(m_group);
@@ -37,21 +40,22 @@ ZvModuleManualAddNetSvcConfigWidget::ZvModuleManualAddNetSvcConfigWidget(QWidget
 
     const HLUiStateWidgetSettings state(QString::fromLatin1(metaObject()->className()));
     m_name->setText(state.value(QLatin1String(nameKey)).toString());
-    m_timeout->setValue(state.value(QLatin1String(timeoutKey), m_timeout->value()).toInt());
+    m_timeout->setValue(state.value(QLatin1String(timeoutKey), m_timeout->intValue()).toInt());
     m_ok = isOk();
     connect(m_name, &QLineEdit::textChanged, this, &ZvModuleManualAddNetSvcConfigWidget::onTextChanged);
+    connect(m_timeout, &QLineEdit::textChanged, this, &ZvModuleManualAddNetSvcConfigWidget::onTextChanged);
 }
 
 bool ZvModuleManualAddNetSvcConfigWidget::isOk() const
 {
-    return !m_name->text().trimmed().isEmpty();
+    return !m_name->text().trimmed().isEmpty() && m_name->isValid() && m_timeout->isValid();
 }
 
 std::unique_ptr<XwMeas::DeviceRef> ZvModuleManualAddNetSvcConfigWidget::createRef(const XwMeas::DeviceInfo &info) const
 {
     if (!isOk())
         return nullptr;
-    return std::make_unique<XwMeas::ZvDeviceRefNetSvc>(info, m_name->text().trimmed(), quint32(m_timeout->value()));
+    return std::make_unique<XwMeas::ZvDeviceRefNetSvc>(info, m_name->text().trimmed(), quint32(m_timeout->intValue()));
 }
 
 bool ZvModuleManualAddNetSvcConfigWidget::setFromRef(const XwMeas::DeviceRef &ref)
@@ -69,7 +73,7 @@ void ZvModuleManualAddNetSvcConfigWidget::saveState() const
 {
     HLUiStateWidgetSettings state(QString::fromLatin1(metaObject()->className()));
     state.setValue(QLatin1String(nameKey), m_name->text());
-    state.setValue(QLatin1String(timeoutKey), m_timeout->value());
+    state.setValue(QLatin1String(timeoutKey), m_timeout->intValue());
 }
 
 void ZvModuleManualAddNetSvcConfigWidget::onTextChanged()

@@ -5,9 +5,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class HLValidityIndicationLineEdit;
 
 // A module by the network name it announces: the name (not empty, at most
-// 64 characters) and the connection time-out.
+// the 64 bytes a module keeps) and the connection time-out. A longer name
+// stays as typed, red, and keeps the page from being ok.
 class ZvModuleManualAddNetSvcConfigWidget : public ZvModuleManualAddConfigWidget
 {
     Q_OBJECT
@@ -19,8 +21,8 @@ public:
     bool setFromRef(const XwMeas::DeviceRef &ref) override;
     void saveState() const override;
 
-    QLineEdit *nameEdit() const { return m_name; }
-    QSpinBox *timeoutBox() const { return m_timeout; }
+    HLValidityIndicationLineEdit *nameEdit() const { return m_name; }
+    HLNumberEdit *timeoutBox() const { return m_timeout; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -32,7 +34,7 @@ private:
     QGroupBox *m_group;
     QLabel *m_nameLabel;
     QLabel *m_timeoutLabel;
-    QLineEdit *m_name;
-    QSpinBox *m_timeout;
+    HLValidityIndicationLineEdit *m_name;
+    HLNumberEdit *m_timeout;
     bool m_ok = false;
 };

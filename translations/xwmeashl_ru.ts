@@ -429,6 +429,13 @@
     </message>
 </context>
 <context>
+    <name>HLIPv4AddrEdit</name>
+    <message>
+        <source>Allowed: four numbers 0 … 255 separated by dots, e.g. 192.168.0.10</source>
+        <translation>Допустимо: четыре числа 0 … 255 через точку, например 192.168.0.10</translation>
+    </message>
+</context>
+<context>
     <name>HLLineEdit</name>
     <message>
         <source>Cu&amp;t</source>
@@ -460,6 +467,20 @@
     <message>
         <source>Operation finished with error</source>
         <translation>Операция завершена с ошибкой</translation>
+    </message>
+</context>
+<context>
+    <name>HLUtf8SizeValidator</name>
+    <message>
+        <source>Allowed: at most %1 bytes in UTF-8 (a Latin letter or digit takes 1, a Cyrillic letter 2)</source>
+        <translation>Допустимо: не более %1 байт в UTF-8 (латинская буква или цифра занимает 1 байт, кириллическая буква — 2)</translation>
+    </message>
+</context>
+<context>
+    <name>HLValidator</name>
+    <message>
+        <source>Allowed: %1 … %2</source>
+        <translation>Допустимо: %1 … %2</translation>
     </message>
 </context>
 <context>
@@ -919,6 +940,10 @@
     <message>
         <source>Enter the address, mask and gateway as four decimal numbers.</source>
         <translation>Введите адрес, маску и шлюз в виде четырёх десятичных чисел.</translation>
+    </message>
+    <message>
+        <source>Device network name: %1</source>
+        <translation>Сетевое имя устройства: %1</translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,10 @@
         <source>Max valid</source>
         <translation>Макс. допустимое</translation>
     </message>
+    <message>
+        <source>Min valid is at or above Max valid: no signal would count as valid.</source>
+        <translation>Мин. допустимое не меньше макс. допустимого: ни один сигнал не будет считаться допустимым.</translation>
+    </message>
 </context>
 <context>
     <name>ZvAcqChannelsConfigWidget</name>
@@ -1303,6 +1307,30 @@
         <source>Under Level</source>
         <translation>Нижний уровень</translation>
     </message>
+    <message>
+        <source>Upper level</source>
+        <translation>Верхний уровень</translation>
+    </message>
+    <message>
+        <source>Upper hysteresis</source>
+        <translation>Гистерезис верхнего уровня</translation>
+    </message>
+    <message>
+        <source>Under level</source>
+        <translation>Нижний уровень</translation>
+    </message>
+    <message>
+        <source>Under hysteresis</source>
+        <translation>Гистерезис нижнего уровня</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The under level must be below the upper level.</source>
+        <translation>Нижний уровень должен быть ниже верхнего.</translation>
+    </message>
 </context>
 <context>
     <name>ZvMeasConfigSetpointsModel</name>
@@ -1335,6 +1363,13 @@
     <message>
         <source>Measurement Type</source>
         <translation>Тип измерения</translation>
+    </message>
+</context>
+<context>
+    <name>ZvModuleAddressChecker</name>
+    <message>
+        <source>Not 0.0.0.0, 255.255.255.255 or a multicast address (224.0.0.0 … 239.255.255.255)</source>
+        <translation>Не 0.0.0.0, не 255.255.255.255 и не групповой адрес (224.0.0.0 … 239.255.255.255)</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "uikit/numbereditdelegate.h"
 
-// A double spin box without frame; decimals, step, limits and texts come from
-// the edited index. Writes back only a value that differs from the opened one
-// (the spin box rounds and clamps, which alone must not change the record).
-class DoubleSpinBoxDelegate : public QStyledItemDelegate
+// A real-number cell edited in a frameless number edit (see
+// NumberEditDelegate); decimals, step, limits and texts come from the edited
+// index. Writes back only a value in range, with no more decimals than the
+// cell keeps, that differs from the opened one (the editor shows the value
+// rounded, which alone must not change the record).
+class DoubleSpinBoxDelegate : public NumberEditDelegate
 {
     Q_OBJECT
 public:
@@ -23,11 +25,7 @@ public:
     // One unit of the last shown decimal; 1 for whole numbers.
     static double defaultStep(int decimals);
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
+protected:
+    void configure(HLNumberEdit *editor, const QModelIndex &index) const override;
+    QVariant modelValue(double value) const override;
 };

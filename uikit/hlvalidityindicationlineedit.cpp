@@ -1,6 +1,9 @@
 #include "uikit/hlvalidityindicationlineedit.h"
 
+#include <QEvent>
 #include <QValidator>
+
+#include "uikit/hlvalidator.h"
 
 HLValidityIndicationLineEdit::HLValidityIndicationLineEdit(QWidget *parent)
     : HLLineEdit(parent)
@@ -18,8 +21,24 @@ bool HLValidityIndicationLineEdit::isTextValid(const QString &text) const
     return v->validate(copy, pos) == QValidator::Acceptable;
 }
 
+QString HLValidityIndicationLineEdit::allowedText() const
+{
+    const auto *rule = qobject_cast<const HLValidator *>(validator());
+    return rule ? rule->allowedText() : QString();
+}
+
+void HLValidityIndicationLineEdit::updateAllowedText()
+{
+    const QString allowed = allowedText();
+    if (allowed.isEmpty())
+        return; // a tooltip set by the owner stays
+    setToolTip(allowed);
+    setAccessibleDescription(allowed);
+}
+
 void HLValidityIndicationLineEdit::checkText()
 {
+    updateAllowedText();
     const bool valid = isTextValid(text());
     if (m_evaluated && valid == m_valid)
         return;
@@ -29,4 +48,11 @@ void HLValidityIndicationLineEdit::checkText()
     if (m_evaluated)
         emit validStateChanged(valid);
     m_evaluated = true;
+}
+
+void HLValidityIndicationLineEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        updateAllowedText();
+    HLLineEdit::changeEvent(event);
 }

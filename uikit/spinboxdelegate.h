@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "uikit/numbereditdelegate.h"
 
-// An integer spin box without frame; its limits and texts come from the
-// edited index. Writes back only a value that differs from the opened one.
-class SpinBoxDelegate : public QStyledItemDelegate
+// An integer cell edited in a frameless number edit (see NumberEditDelegate);
+// its limits and texts come from the edited index. Writes back only a value
+// in range that differs from the opened one.
+class SpinBoxDelegate : public NumberEditDelegate
 {
     Q_OBJECT
 public:
@@ -19,11 +20,7 @@ public:
 
     explicit SpinBoxDelegate(QObject *parent = nullptr);
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
+protected:
+    void configure(HLNumberEdit *editor, const QModelIndex &index) const override;
+    QVariant modelValue(double value) const override;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QLocale>
+
 #include "uikit/spinboxdelegate.h"
 #include "uikit/tableparameter.h"
 
-// An integer column edited in a spin box whose limits come from the record.
+// An integer column edited in a number edit whose limits come from the
+// record. A column with a prefix or suffix (a unit) shows it in the cell too,
+// as the real-number columns do; without one the cell holds the bare number.
 template<class R>
 class TableParameterInt : public TableParameter<R>
 {
@@ -25,7 +29,15 @@ public:
     QVariant displayData(R record, int role) const override
     {
         switch (role) {
-        case Qt::DisplayRole:
+        case Qt::DisplayRole: {
+            const QString before = prefix(record);
+            const QString after = suffix(record);
+            if (before.isEmpty() && after.isEmpty())
+                return value(record);
+            QLocale locale;
+            locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+            return before + locale.toString(value(record)) + after;
+        }
         case Qt::EditRole:
             return value(record);
         case Qt::BackgroundRole:

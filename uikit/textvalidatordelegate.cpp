@@ -1,7 +1,8 @@
 #include "uikit/textvalidatordelegate.h"
 
-#include <QLineEdit>
 #include <QValidator>
+
+#include "uikit/hlvalidityindicationlineedit.h"
 
 static const char openedTextProperty[] = "openedText";
 
@@ -16,38 +17,31 @@ QValidator *TextValidatorDelegate::validator(QObject *editor, const QModelIndex 
     return nullptr;
 }
 
-static bool isAcceptable(const QLineEdit *edit, QString text)
-{
-    if (!edit->validator())
-        return true;
-    int pos = 0;
-    return edit->validator()->validate(text, pos) == QValidator::Acceptable;
-}
-
 QWidget *TextValidatorDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                              const QModelIndex &index) const
 {
     Q_UNUSED(option)
-    auto *editor = new QLineEdit(parent);
+    auto *editor = new HLValidityIndicationLineEdit(parent);
     editor->setFrame(false);
     if (QValidator *check = validator(editor, index))
         editor->setValidator(check);
     connect(editor, &QLineEdit::textChanged, this, &TextValidatorDelegate::onTextChange);
+    editor->checkText();
     return editor;
 }
 
 void TextValidatorDelegate::onTextChange(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit)
-        return;
-    edit->setStyleSheet(isAcceptable(edit, text) ? QStringLiteral("QLineEdit { color: darkGreen }")
-                                                 : QStringLiteral("QLineEdit { color: darkRed }"));
+    Q_UNUSED(text)
+    // The edit colours itself on every change; checking again is harmless
+    // and keeps the colour right for callers of this slot.
+    if (auto *edit = qobject_cast<HLValidityIndicationLineEdit *>(sender()))
+        edit->checkText();
 }
 
 void TextValidatorDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    auto *edit = static_cast<QLineEdit *>(editor);
+    auto *edit = static_cast<HLValidityIndicationLineEdit *>(editor);
     const QString text = index.data(Qt::EditRole).toString();
     edit->setProperty(openedTextProperty, text);
     edit->setText(text);
@@ -56,8 +50,8 @@ void TextValidatorDelegate::setEditorData(QWidget *editor, const QModelIndex &in
 void TextValidatorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                          const QModelIndex &index) const
 {
-    auto *edit = static_cast<QLineEdit *>(editor);
-    if (edit->text() == edit->property(openedTextProperty).toString() || !isAcceptable(edit, edit->text()))
+    auto *edit = static_cast<HLValidityIndicationLineEdit *>(editor);
+    if (edit->text() == edit->property(openedTextProperty).toString() || !edit->isTextValid(edit->text()))
         return;
     model->setData(index, edit->text(), Qt::EditRole);
 }

@@ -5,7 +5,8 @@
 class QValidator;
 
 // A line edit with a validator whose text turns dark green while the
-// validator accepts it and dark red otherwise. Writes back only acceptable,
+// validator accepts it and dark red otherwise (an HLValidityIndicationLineEdit,
+// so an HLValidator's rule is its tooltip). Writes back only acceptable,
 // changed text. The validator is created per editor by validator().
 class TextValidatorDelegate : public QStyledItemDelegate
 {

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +33,15 @@ class TestZvModuleIfaceSettingsDialog : public QObject
         QVERIFY(edit);
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        // Key by key, letters outside ASCII too (QTest::keyClicks knows ASCII only).
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128) {
+                QTest::keyClick(edit, ch.toLatin1());
+                continue;
+            }
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 
 private Q_SLOTS:
@@ -59,6 +69,56 @@ private Q_SLOTS:
         HLBgTaskLauncher::instance()->stopAll();
         HLDevicesMonitor::instance()->stop();
         HLBgTaskLauncher::instance()->waitAll();
+    }
+
+    // What the module could not take stays as typed, red, with the rule as
+    // tooltip; Write stays disabled and the dialog says why. No module is
+    // needed: nothing may be sent.
+    void invalidTextKeepsWriteDisabled_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("address octet 256") << "ifaceIpAddress" << "192.168.0.256"
+                                           << "Enter the address, mask and gateway as four decimal numbers."
+                                           << "0 … 255";
+        QTest::newRow("gateway octet 256") << "ifaceIpGate" << "192.168.0.256"
+                                           << "Enter the address, mask and gateway as four decimal numbers."
+                                           << "0 … 255";
+        QTest::newRow("name of 65 bytes") << "ifaceNetName" << QString(65, QLatin1Char('n'))
+                                          << "Device network name: Allowed: at most 64 bytes" << "64 bytes";
+        QTest::newRow("name of 33 Cyrillic letters") << "ifaceNetName" << QString(33, QChar(0x43D))
+                                                     << "Device network name: Allowed: at most 64 bytes" << "64 bytes";
+    }
+
+    void invalidTextKeepsWriteDisabled()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFETCH(QString, rule);
+        const XwMeas::ZvDeviceRefIpAddr ref{QHostAddress(QStringLiteral("127.0.0.189"))};
+        ZvModuleIfaceSettingsDialog dialog(nullptr, ref);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *write = dialog.findChild<QPushButton *>(QStringLiteral("ifaceWriteButton"));
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("ifaceProblem"));
+        QVERIFY(write && problem);
+        QVERIFY(write->isEnabled());
+
+        replaceText(&dialog, field.toLatin1().constData(), typed);
+        auto *edit = dialog.findChild<QLineEdit *>(field);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(edit->styleSheet(), QStringLiteral("QLineEdit { color: darkRed }"));
+        QVERIFY2(edit->toolTip().contains(rule), qPrintable(edit->toolTip()));
+        QVERIFY(!write->isEnabled());
+        QVERIFY(problem->isVisible());
+        QVERIFY2(problem->text().startsWith(reason), qPrintable(problem->text()));
+        QTest::keyClick(&dialog, Qt::Key_W, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.isWritten());
     }
 
     void writeMovesTheEntry_data()

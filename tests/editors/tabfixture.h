@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,18 +15,33 @@
 #include "editors/zvmodulemanualaddnetsvcconfigwidget.h"
 #include "editors/zvmodulemanualaddwidget.h"
 #include "uikit/hlipv4addredit.h"
+#include "uikit/hlnumberedit.h"
 
 // Steps of the Devices tab tests, done with keys and clicks as a user would.
 namespace TabFixture {
+
+// Types any text key by key, letters outside ASCII too (QTest::keyClicks
+// knows ASCII only).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(widget, ch.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
 
 inline void replaceText(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    typeText(edit, text);
 }
 
-inline void replaceValue(QSpinBox *box, int value)
+inline void replaceValue(HLNumberEdit *box, int value)
 {
     box->setFocus();
     box->selectAll();

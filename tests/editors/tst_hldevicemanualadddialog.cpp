@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTreeView>
 
 #include "devopsui/zvmoduleifacesettingsdialog.h"
 #include "hlconfig/hldeviceplugin.h"
 #include "xwmeas/deviceinfo.h"
 #include "xwmeas/devicetypeinfo.h"
+#include "editors/zvdevicesconfigtreewidget.h"
 #include "editorsfixture.h"
 #include "modaldriver.h"
 #include "tabfixture.h"
@@ -85,15 +87,98 @@ private Q_SLOTS:
         QVERIFY(!okButton(dialog.get())->isEnabled());
         QTest::keyClicks(name, QStringLiteral("pump-1"));
         QVERIFY(okButton(dialog.get())->isEnabled());
-        QCOMPARE(name->maxLength(), 64);
         const std::unique_ptr<XwMeas::DeviceRef> ref = dialog->reference();
         QCOMPARE(ref->refType(), QStringLiteral("zv_netsvc"));
         QCOMPARE(ref->toJson()[QStringLiteral("NetSvc")][QStringLiteral("InstanceName")].toString(),
                  QStringLiteral("pump-1"));
     }
 
-    // A check may not block for long: the time-out stops at one minute,
-    // whatever a file or the keyboard asks for.
+    // A name longer than the 64 bytes a module keeps stays whole and red;
+    // OK waits until it fits. Cyrillic letters take two bytes each.
+    void networkNameLongerThanAModuleKeeps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("64 Latin letters") << QString(64, QLatin1Char('p')) << true;
+        QTest::newRow("65 Latin letters") << QString(65, QLatin1Char('p')) << false;
+        QTest::newRow("32 Cyrillic letters") << QString(32, QChar(0x43D)) << true;
+        QTest::newRow("33 Cyrillic letters") << QString(33, QChar(0x43D)) << false;
+    }
+
+    void networkNameLongerThanAModuleKeeps()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        HLConfig doc;
+        auto dialog = openDialog(doc);
+        chooseMethod(dialog.get(), ZvModuleManualAddWidget::netSvcId());
+        QLineEdit *name = dialog->moduleWidget()->netSvcWidget()->nameEdit();
+        replaceText(name, typed);
+        QCOMPARE(name->text(), typed);
+        QCOMPARE(okButton(dialog.get())->isEnabled(), accepted);
+        QCOMPARE(dialog->reference() != nullptr, accepted);
+        QCOMPARE(name->styleSheet(), accepted ? QStringLiteral("QLineEdit { color: darkGreen }")
+                                              : QStringLiteral("QLineEdit { color: darkRed }"));
+        QVERIFY(name->toolTip().contains(QStringLiteral("64 bytes")));
+    }
+
+    // An address that is none, typed into the dialog the Devices tab opens:
+    // the text stays as typed and red, OK stays disabled (a click and
+    // Return do nothing), and the document gains no module.
+    void addressOutOfRangeAddsNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("last octet 256") << "127.0.0.256";
+        QTest::newRow("octet 300") << "127.0.300.1";
+        QTest::newRow("five octets") << "127.0.0.1.1";
+    }
+
+    void addressOutOfRangeAddsNothing()
+    {
+        QFETCH(QString, typed);
+        HLConfig doc;
+        HLConfigModificationTracker *history = attachHistory(doc);
+        ZvDevicesConfigTreeWidget tab;
+        tab.setDevicesCtl(doc.devicesCtl());
+        tab.show();
+        tab.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        const QByteArray saved = doc.saveToBytes();
+        ModalDriver driver;
+        QString shown;
+        bool okEnabled = true;
+        bool stillOpen = false;
+        QString tip;
+        driver.expect("HLDeviceManualAddDialog", [&](QWidget *w) {
+            auto *dialog = static_cast<HLDeviceManualAddDialog *>(w);
+            enterAddress(dialog, typed);
+            HLIPv4AddrEdit *edit = dialog->moduleWidget()->ipAddrWidget()->addressEdit();
+            shown = edit->text();
+            tip = edit->toolTip();
+            QCOMPARE(edit->styleSheet(), QStringLiteral("QLineEdit { color: darkRed }"));
+            okEnabled = okButton(dialog)->isEnabled();
+            QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        tab.view()->setFocus();
+        QTest::keyClick(tab.view(), Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(shown, typed);
+        QVERIFY(!okEnabled);
+        QVERIFY(stillOpen);
+        QVERIFY2(tip.contains(QStringLiteral("0 … 255")), qPrintable(tip));
+        QCOMPARE(devicesJson(doc.saveToBytes()).size(), 0);
+        QCOMPARE(doc.saveToBytes(), saved);
+        QCOMPARE(history->count(), 0);
+        history->attach(nullptr);
+    }
+
+    // A time-out typed beyond its range stays as typed, red, and keeps OK
+    // disabled; one from a file is shown at the one-minute cap.
     void timeoutIsCapped()
     {
         HLConfig doc;
@@ -104,14 +189,21 @@ private Q_SLOTS:
         auto dialog = openDialog(doc, device);
         QCOMPARE(dialog->moduleWidget()->methodId(), ZvModuleManualAddWidget::netSvcId());
         QCOMPARE(dialog->moduleWidget()->netSvcWidget()->nameEdit()->text(), QStringLiteral("pump-2"));
-        QSpinBox *box = dialog->moduleWidget()->netSvcWidget()->timeoutBox();
-        QCOMPARE(box->value(), 60000);
+        HLNumberEdit *box = dialog->moduleWidget()->netSvcWidget()->timeoutBox();
+        QCOMPARE(box->intValue(), 60000);
         QCOMPARE(dialog->reference()->toJson()[QStringLiteral("NetSvc")][QStringLiteral("ConTout")].toInt(), 60000);
 
         replaceValue(box, 999999);
-        QVERIFY(box->value() <= 60000);
-        QCOMPARE(box->minimum(), 100);
-        QCOMPARE(box->maximum(), 60000);
+        QCOMPARE(box->text(), QStringLiteral("999999"));
+        QVERIFY(!box->isValid());
+        QVERIFY(!okButton(dialog.get())->isEnabled());
+        QVERIFY(!dialog->reference());
+        QCOMPARE(box->toolTip(), QStringLiteral("Allowed: 100 … 60000"));
+        QCOMPARE(box->minimum(), 100.0);
+        QCOMPARE(box->maximum(), 60000.0);
+        replaceValue(box, 2000);
+        QVERIFY(okButton(dialog.get())->isEnabled());
+        QCOMPARE(dialog->reference()->toJson()[QStringLiteral("NetSvc")][QStringLiteral("ConTout")].toInt(), 2000);
     }
 
     void remembersTheLastChoice()

@@ -236,6 +236,45 @@ private Q_SLOTS:
                  type == QLatin1String("zv_chtype_vibro_accel"));
     }
 
+    // Either end may be typed first, so an upside-down valid range is taken,
+    // but both of its cells show it: the error background and the reason.
+    void validRangeUpsideDownMarked_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("min below max") << int(TMinValid) << 23.0 << false;
+        QTest::newRow("min equal to max") << int(TMinValid) << 24.0 << true;
+        QTest::newRow("min above max") << int(TMinValid) << 30.0 << true;
+        QTest::newRow("max below min") << int(TMaxValid) << -1.0 << true;
+        QTest::newRow("max above min") << int(TMaxValid) << 0.5 << false;
+    }
+
+    void validRangeUpsideDownMarked()
+    {
+        QFETCH(int, column);
+        QFETCH(double, value);
+        QFETCH(bool, marked);
+        Tables t;
+        t.selection.setDevice(t.a);
+        acq(t.a, 0)->setType(ZvAcqChannelTypes::byId(QStringLiteral("zv_chtype_vibro_accel")));
+        for (int end : {TMinValid, TMaxValid})
+            QVERIFY(!t.transducer.index(0, end).data(Qt::BackgroundRole).isValid());
+        QVERIFY(t.transducer.setData(t.transducer.index(0, column), value));
+        QCOMPARE(t.transducer.index(0, column).data(Qt::EditRole).toDouble(), value);
+        for (int end : {TMinValid, TMaxValid}) {
+            const QModelIndex cell = t.transducer.index(0, end);
+            if (marked) {
+                QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>(), TableViewSettings::instance()->errorBrush());
+                QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                         QStringLiteral("Min valid is at or above Max valid: no signal would count as valid."));
+            } else {
+                QVERIFY(!cell.data(Qt::BackgroundRole).isValid());
+                QVERIFY(cell.data(Qt::ToolTipRole).toString().isEmpty());
+            }
+        }
+    }
+
     void scaleFactorDrivesMeasuringRange()
     {
         Tables t;

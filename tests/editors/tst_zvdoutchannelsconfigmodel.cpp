@@ -80,7 +80,7 @@ private Q_SLOTS:
         Model model(XwMeas::ZvDoutChannelTypes::relayLP());
         const QStringList headers{"En", "Module", "Channel", "Custom name", "Normal State", "Initial State",
                                   "Latching", "Delay", "Control Event", "Reset Event"};
-        const QList<int> widths{40, 300, 50, 200, 180, 110, 110, 120, 200, 200};
+        const QList<int> widths{40, 300, 70, 200, 180, 110, 110, 120, 200, 200};
         QCOMPARE(model.columnCount(), headers.size());
         for (int column = 0; column < headers.size(); ++column) {
             QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), headers.at(column));
@@ -174,9 +174,9 @@ private Q_SLOTS:
         QTest::newRow("latching") << int(Model::LatchingColumn) << int(Qt::EditRole) << QVariant(true) << "Latching"
                                   << QJsonValue(true) << "Latching";
         QTest::newRow("delay 0") << int(Model::DelayColumn) << int(Qt::EditRole) << QVariant(0) << "Delay"
-                                 << QJsonValue(0) << "0";
+                                 << QJsonValue(0) << "0 ms";
         QTest::newRow("delay 99999") << int(Model::DelayColumn) << int(Qt::EditRole) << QVariant(99999) << "Delay"
-                                     << QJsonValue(99999) << "99999";
+                                     << QJsonValue(99999) << "99999 ms";
     }
 
     void editsAreUndoable()

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
+#include <QLineEdit>
 #include <QTest>
+#include <QTranslator>
 
 #include "editors/zvdevicefilterbox.h"
 #include "editors/zvdevicefilterselection.h"
@@ -221,8 +223,6 @@ private Q_SLOTS:
                                          << QJsonValue(true);
         QTest::newRow("delay 0") << false << int(Model::DelayColumn) << "0" << "Delay" << QJsonValue(0);
         QTest::newRow("delay 99999") << false << int(Model::DelayColumn) << "99999" << "Delay" << QJsonValue(99999);
-        // The sixth digit is refused as it is typed.
-        QTest::newRow("delay 100000") << false << int(Model::DelayColumn) << "100000" << "Delay" << QJsonValue(10000);
         QTest::newRow("high-power delay") << true << int(Model::DelayColumn) << "250" << "Delay" << QJsonValue(250);
         QTest::newRow("high-power En") << true << int(Model::EnabledColumn) << "click" << "Enabled"
                                        << QJsonValue(true);
@@ -270,6 +270,80 @@ private Q_SLOTS:
         QVERIFY(history->redo());
         QCOMPARE(d.doc.saveToBytes(), edited);
         history->attach(nullptr);
+    }
+
+    // A delay out of range typed through the real delegate stays in the
+    // editor exactly as typed, red, with the allowed range; Return leaves the
+    // editor open and the document keeps its old value.
+    void delayOutOfRangeIsNotStored_data()
+    {
+        QTest::addColumn<bool>("highPower");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one digit too many") << false << "100000";
+        QTest::newRow("negative") << false << "-1";
+        QTest::newRow("fraction") << false << "2.5";
+        QTest::newRow("high-power one digit too many") << true << "100000";
+    }
+
+    void delayOutOfRangeIsNotStored()
+    {
+        QFETCH(bool, highPower);
+        QFETCH(QString, typed);
+        Document d;
+        HLConfigModificationTracker *history = attachHistory(d.doc);
+        ZvDeviceFilterSelection selection;
+        Tab tab(&d.doc, &selection);
+        QVERIFY(QTest::qWaitForWindowActive(&tab.widget));
+        TableParamsView *view = highPower ? tab.hp() : tab.lp();
+        const HLConfigDevice *device = highPower ? d.r : d.a;
+        const QString kind = highPower ? QStringLiteral("hp") : QStringLiteral("lp");
+        const QByteArray saved = d.doc.saveToBytes();
+        const QJsonValue before = relayJson(device, kind, 1).value(QStringLiteral("Delay"));
+        QCOMPARE(view->model()->index(1, Model::DelayColumn).data().toString(), QStringLiteral("1000 ms"));
+
+        tab.edit(view, 1, Model::DelayColumn);
+        auto *editor = qobject_cast<QLineEdit *>(focused());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(focused(), static_cast<QWidget *>(editor));
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(editor->styleSheet(), QStringLiteral("QLineEdit { color: darkRed }"));
+        QCOMPARE(editor->toolTip(), QStringLiteral("Allowed: 0 … 99999"));
+        QCOMPARE(relayJson(device, kind, 1).value(QStringLiteral("Delay")), before);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_COMPARE(focused(), static_cast<QWidget *>(view));
+        QCOMPARE(d.doc.saveToBytes(), saved);
+        QCOMPARE(history->count(), 0);
+        history->attach(nullptr);
+    }
+
+    // The "Channel" header is shown whole, in English and in Russian.
+    void channelHeaderFits()
+    {
+        Document d;
+        ZvDeviceFilterSelection selection;
+        Tab tab(&d.doc, &selection);
+        QVERIFY(QTest::qWaitForWindowExposed(&tab.widget));
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral("zvconfigurator_ru"),
+                             qEnvironmentVariable("ZV_BIN_DIR") + QStringLiteral("/translations")));
+        for (bool inRussian : {false, true}) {
+            if (inRussian)
+                QCoreApplication::installTranslator(&russian);
+            for (TableParamsView *view : {tab.lp(), tab.hp()}) {
+                QHeaderView *header = view->horizontalHeader();
+                const QString title = view->model()->headerData(Model::ChannelColumn, Qt::Horizontal).toString();
+                QCOMPARE(title, inRussian ? QStringLiteral("Канал") : QStringLiteral("Channel"));
+                const int shown = header->sectionSize(Model::ChannelColumn);
+                const int needed = header->sectionSizeHint(Model::ChannelColumn);
+                QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1: %2 < %3").arg(title).arg(shown).arg(needed)));
+            }
+        }
+        QCoreApplication::removeTranslator(&russian);
     }
 
     // A relay's event chosen in the event selection dialog: from another

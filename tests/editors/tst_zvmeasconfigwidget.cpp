@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,6 +28,7 @@
 #include "hlconfig/hlconfigchannelzvrefsctl.h"
 #include "hlconfig/hlconfigdevicezv.h"
 #include "measfixture.h"
+#include "uikit/hlnumberedit.h"
 #include "modaldriver.h"
 #include "uikit/hluistatesettings.h"
 #include "uikit/tableparamsview.h"
@@ -71,11 +72,16 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-void typeInto(QDoubleSpinBox *box, double value)
+void typeInto(HLNumberEdit *box, const QString &text)
 {
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClicks(box, text);
+}
+
+void typeInto(HLNumberEdit *box, double value)
+{
+    typeInto(box, QString::number(value));
 }
 
 void clickOk(QDialog *dialog)
@@ -268,7 +274,7 @@ private Q_SLOTS:
         (column == General::HighPassColumn ? accel->lowPass() : accel->highPass())->setFrequency(otherBefore);
         QVERIFY(t.activate());
         const QByteArray saved = t.doc.saveToBytes();
-        QVERIFY(qobject_cast<QDoubleSpinBox *>(t.edit(GeneralPage, 0, column)));
+        QVERIFY(qobject_cast<HLNumberEdit *>(t.edit(GeneralPage, 0, column)));
         press(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QString::number(typed));
         press(Qt::Key_Return);
@@ -314,6 +320,69 @@ private Q_SLOTS:
         QCOMPARE(t.cell(SetpointsPage, 0, Setpoints::AlertColumn), QStringLiteral("Disabled"));
         QVERIFY(t.history->redo());
         QCOMPARE(t.doc.saveToBytes(), edited);
+    }
+
+    // A band whose under level is not below its upper level, or a used
+    // value out of range, keeps OK (and Return) from taking the setpoint;
+    // the dialog says why, the typed text stays, and the document keeps
+    // what it had. Putting it right enables OK again.
+    void setpointContradictionKeepsOkDisabled_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("fixUnder");
+
+        const QString order = QStringLiteral("The under level must be below the upper level.");
+        QTest::newRow("out of band, under above upper") << "Out of Band" << "8" << "2" << order << "1";
+        QTest::newRow("out of band, under at upper") << "Out of Band" << "5" << "5" << order << "4";
+        QTest::newRow("in band, under above upper") << "In Band" << "9" << "3" << order << "2";
+        QTest::newRow("under out of range") << "Below" << "10000000" << "3" << "Under level: Allowed: " << "2";
+    }
+
+    void setpointContradictionKeepsOkDisabled()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, under);
+        QFETCH(QString, upper);
+        QFETCH(QString, reason);
+        QFETCH(QString, fixUnder);
+        MeasTab t;
+        QVERIFY(t.activate());
+        const QByteArray saved = t.doc.saveToBytes();
+        ZvMeasConfigSetpointDialog *dialog = t.editSetpoint(0, Setpoints::AlertColumn);
+        QVERIFY(dialog);
+        const int wanted = dialog->conditionBox()->findText(condition);
+        QVERIFY(wanted > 0);
+        for (int i = dialog->conditionBox()->currentIndex(); i < wanted; ++i)
+            QTest::keyClick(dialog->conditionBox(), Qt::Key_Down);
+        QCOMPARE(dialog->conditionBox()->currentIndex(), wanted);
+        if (dialog->upperLevelBox()->isEnabled())
+            typeInto(dialog->upperLevelBox(), upper);
+        typeInto(dialog->underLevelBox(), under);
+        QCOMPARE(dialog->underLevelBox()->text(), under);
+
+        QPushButton *ok = dialog->buttonBox()->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(dialog->problemLabel()->isVisible());
+        QVERIFY2(dialog->problemLabel()->text().startsWith(reason), qPrintable(dialog->problemLabel()->text()));
+        QCOMPARE(dialog->problem(), dialog->problemLabel()->text());
+        QTest::keyClick(dialog->underLevelBox(), Qt::Key_Return);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(dialog));
+        QCOMPARE(t.doc.saveToBytes(), saved);
+        QCOMPARE(t.history->count(), 0);
+
+        typeInto(dialog->underLevelBox(), fixUnder);
+        QVERIFY(ok->isEnabled());
+        QVERIFY(dialog->problemLabel()->isHidden());
+        QVERIFY(dialog->problem().isEmpty());
+        QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(t.doc.saveToBytes(), saved);
     }
 
     // OK on an untouched dialog and Cancel after changes both leave the

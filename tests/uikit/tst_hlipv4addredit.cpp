@@ -14,6 +14,7 @@ public:
     {
         return address != QHostAddress::Broadcast;
     }
+    QString rule() const override { return QStringLiteral("not the broadcast address"); }
 };
 
 } // namespace
@@ -55,15 +56,42 @@ private Q_SLOTS:
                                           : QStringLiteral("QLineEdit { color: darkRed }"));
     }
 
-    void typingRefusesOctet256()
+    // Typed text stays exactly as typed: an address that is none is red,
+    // says what is allowed, and has no address; never a shortened one.
+    void typingKeepsWhatIsTyped_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("octet 256") << "127.0.0.256";
+        QTest::newRow("octet 1000") << "10.0.0.1000";
+        QTest::newRow("five octets") << "10.0.0.1.5";
+        QTest::newRow("letter") << "10.0.0.1a";
+    }
+
+    void typingKeepsWhatIsTyped()
+    {
+        QFETCH(QString, typed);
         HLIPv4AddrEdit edit;
         edit.show();
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
-        QTest::keyClicks(&edit, QStringLiteral("10.0.0.256"));
-        // The validator refuses the last digit: the text stays a valid address.
-        QCOMPARE(edit.text(), QStringLiteral("10.0.0.25"));
+        QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), typed);
+        QVERIFY(!edit.isValid());
+        QVERIFY(!edit.hasAcceptableInput());
+        QCOMPARE(edit.address(), QHostAddress());
+        QCOMPARE(edit.styleSheet(), QStringLiteral("QLineEdit { color: darkRed }"));
+        QVERIFY2(edit.toolTip().contains(QStringLiteral("0 … 255")), qPrintable(edit.toolTip()));
+        // Backspace back to a good address turns it valid again.
+        while (!edit.isValid() && !edit.text().isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Backspace);
         QVERIFY(edit.isValid());
+        QVERIFY(typed.startsWith(edit.text()));
+    }
+
+    void checkerRuleInTheTooltip()
+    {
+        HLIPv4AddrEdit edit;
+        edit.setAddressChecker(new NoBroadcast);
+        QVERIFY(edit.toolTip().contains(QStringLiteral("not the broadcast address")));
     }
 
     void validitySignalsOnlyOnChange()

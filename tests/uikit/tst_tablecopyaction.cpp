@@ -19,10 +19,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("hiddenColumn");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("two rows of three cells") << -1 << -1 << "Pump\t7\t0.875 V\nFan\t9\t1.500 V";
+        QTest::newRow("two rows of three cells") << -1 << -1 << "Pump\t#7 pcs\t0.875 V\nFan\t#9 pcs\t1.500 V";
         QTest::newRow("hidden column left out") << -1 << int(NumberColumn) << "Pump\t0.875 V\nFan\t1.500 V";
-        QTest::newRow("hidden first column left out") << -1 << int(NameColumn) << "7\t0.875 V\n9\t1.500 V";
-        QTest::newRow("hidden row left out") << 0 << -1 << "Fan\t9\t1.500 V";
+        QTest::newRow("hidden first column left out") << -1 << int(NameColumn) << "#7 pcs\t0.875 V\n#9 pcs\t1.500 V";
+        QTest::newRow("hidden row left out") << 0 << -1 << "Fan\t#9 pcs\t1.500 V";
     }
 
     void copiedText()
@@ -86,7 +86,7 @@ private Q_SLOTS:
                                       QItemSelectionModel::Select);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keySequence(&view, QKeySequence::Copy);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Pump\t7"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Pump\t#7 pcs"));
     }
 
     void retranslatesOnLanguageChange()

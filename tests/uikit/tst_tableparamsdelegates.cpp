@@ -1,14 +1,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 
 #include "tablefixture.h"
 #include "uikit/dialogdelegate.h"
+#include "uikit/hlnumberedit.h"
 #include "uikit/tableparamsview.h"
 #include "uikit/tableparamsviewupdater.h"
 #include "uikit/textvalidatordelegate.h"
@@ -127,9 +126,9 @@ private Q_SLOTS:
         table.first.levelDecimals = decimals;
         QVERIFY(table.activate());
         table.edit(0, column);
-        QWidget *editor = table.editor();
-        QVERIFY(column == LevelColumn ? qobject_cast<QDoubleSpinBox *>(editor) != nullptr
-                                      : qobject_cast<QSpinBox *>(editor) != nullptr);
+        auto *editor = qobject_cast<HLNumberEdit *>(table.editor());
+        QVERIFY(editor);
+        QCOMPARE(editor->decimals(), column == LevelColumn ? decimals : 0);
         if (typed == "up")
             table.press(Qt::Key_Up);
         else if (!typed.isEmpty())
@@ -147,11 +146,12 @@ private Q_SLOTS:
         TableUnderTest table;
         QVERIFY(table.activate());
         table.edit(0, NumberColumn);
-        auto *spin = qobject_cast<QSpinBox *>(table.editor());
+        auto *spin = qobject_cast<HLNumberEdit *>(table.editor());
         QVERIFY(spin);
-        QCOMPARE(spin->singleStep(), 5);
-        QCOMPARE(spin->maximum(), 100);
-        QCOMPARE(spin->minimum(), 0);
+        QCOMPARE(spin->decimals(), 0);
+        QCOMPARE(spin->singleStep(), 5.0);
+        QCOMPARE(spin->maximum(), 100.0);
+        QCOMPARE(spin->minimum(), 0.0);
         QCOMPARE(spin->specialValueText(), QStringLiteral("Off"));
         QCOMPARE(spin->prefix(), QStringLiteral("#"));
         QCOMPARE(spin->suffix(), QStringLiteral(" pcs"));
@@ -159,12 +159,85 @@ private Q_SLOTS:
         table.press(Qt::Key_Escape);
 
         table.edit(0, LevelColumn);
-        auto *doubleSpin = qobject_cast<QDoubleSpinBox *>(table.editor());
+        auto *doubleSpin = qobject_cast<HLNumberEdit *>(table.editor());
         QVERIFY(doubleSpin);
         QCOMPARE(doubleSpin->decimals(), 3);
         QCOMPARE(doubleSpin->singleStep(), 0.001);
         QCOMPARE(doubleSpin->maximum(), 10.0);
         QCOMPARE(doubleSpin->suffix(), QStringLiteral(" V"));
+        QCOMPARE(doubleSpin->text(), QStringLiteral("0.875"));
+    }
+
+    // What is typed stays in the editor as typed. Out of range, with more
+    // decimals than the column keeps, or no number at all: the editor is
+    // red, its tooltip gives the range, Return and Tab leave it open and
+    // nothing reaches the record; Escape leaves without a write.
+    void outOfRangeStaysTypedAndIsNotWritten_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("allowed");
+
+        QTest::newRow("int above the maximum") << int(NumberColumn) << "1000" << "Allowed: 0 … 100";
+        QTest::newRow("int below the minimum") << int(NumberColumn) << "-5" << "Allowed: 0 … 100";
+        QTest::newRow("int with decimals") << int(NumberColumn) << "42.5" << "Allowed: 0 … 100";
+        QTest::newRow("int not a number") << int(NumberColumn) << "4x2" << "Allowed: 0 … 100";
+        QTest::newRow("double above the maximum") << int(LevelColumn) << "10.001" << "Allowed: 0.000 … 10.000";
+        QTest::newRow("double too many decimals") << int(LevelColumn) << "2.5005" << "Allowed: 0.000 … 10.000";
+        QTest::newRow("double empty") << int(LevelColumn) << "" << "Allowed: 0.000 … 10.000";
+    }
+
+    void outOfRangeStaysTypedAndIsNotWritten()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, allowed);
+
+        TableUnderTest table;
+        QVERIFY(table.activate());
+        table.edit(0, column);
+        auto *editor = qobject_cast<HLNumberEdit *>(table.editor());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        else
+            QTest::keyClicks(editor, typed);
+        QCOMPARE(editor->text(), typed);
+        QVERIFY(!editor->isValid());
+        QCOMPARE(editor->styleSheet(), QStringLiteral("QLineEdit { color: darkRed }"));
+        QCOMPARE(editor->toolTip(), allowed);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            table.press(key);
+            QCoreApplication::processEvents();
+            QCOMPARE(table.editor(), static_cast<QWidget *>(editor));
+            QCOMPARE(editor->text(), typed);
+        }
+        // Committing by hand (as a view does when it closes an editor) writes nothing either.
+        table.view.itemDelegateForColumn(column)->setModelData(editor, &table.model, table.model.index(0, column));
+        table.press(Qt::Key_Escape);
+        QTRY_VERIFY(!table.editor());
+        QCOMPARE(table.first.writes, 0);
+        QCOMPARE(table.first.number, 7);
+        QCOMPARE(table.first.level, 0.874841);
+    }
+
+    // A value the record already holds out of range opens as it is, red,
+    // not pulled into the range; closing it unchanged writes nothing.
+    void heldValueOutOfRangeOpensAsItIs()
+    {
+        TableUnderTest table;
+        table.first.number = 250;
+        QVERIFY(table.activate());
+        table.edit(0, NumberColumn);
+        auto *editor = qobject_cast<HLNumberEdit *>(table.editor());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("250"));
+        QVERIFY(!editor->isValid());
+        table.press(Qt::Key_Escape);
+        QTRY_VERIFY(!table.editor());
+        QCOMPARE(table.first.number, 250);
+        QCOMPARE(table.first.writes, 0);
     }
 
     void comboBox_data()

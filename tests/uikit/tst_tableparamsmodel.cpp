@@ -75,7 +75,7 @@ private Q_SLOTS:
         QTest::newRow("name tool tip when valid") << "normal" << int(NameColumn) << int(Qt::ToolTipRole) << QVariant();
         QTest::newRow("name tool tip when empty")
             << "no name" << int(NameColumn) << int(Qt::ToolTipRole) << QVariant("A name is needed");
-        QTest::newRow("int display") << "normal" << int(NumberColumn) << int(Qt::DisplayRole) << QVariant(7);
+        QTest::newRow("int display with its affixes") << "normal" << int(NumberColumn) << int(Qt::DisplayRole) << QVariant("#7 pcs");
         QTest::newRow("int edit") << "normal" << int(NumberColumn) << int(Qt::EditRole) << QVariant(7);
         QTest::newRow("int step") << "normal" << int(NumberColumn) << 257 << QVariant(5);
         QTest::newRow("int maximum") << "normal" << int(NumberColumn) << 258 << QVariant(100);
@@ -209,9 +209,9 @@ private Q_SLOTS:
         QTest::newRow("name") << "normal" << int(NameColumn) << int(Qt::EditRole) << QVariant("Fan") << true << QVariant("Fan");
         QTest::newRow("name by display role")
             << "normal" << int(NameColumn) << int(Qt::DisplayRole) << QVariant("Fan") << false << QVariant("Pump");
-        QTest::newRow("int") << "normal" << int(NumberColumn) << int(Qt::EditRole) << QVariant(42) << true << QVariant(42);
+        QTest::newRow("int") << "normal" << int(NumberColumn) << int(Qt::EditRole) << QVariant(42) << true << QVariant("#42 pcs");
         QTest::newRow("int by check role")
-            << "normal" << int(NumberColumn) << int(Qt::CheckStateRole) << QVariant(2) << false << QVariant(7);
+            << "normal" << int(NumberColumn) << int(Qt::CheckStateRole) << QVariant(2) << false << QVariant("#7 pcs");
         QTest::newRow("double") << "normal" << int(LevelColumn) << int(Qt::EditRole) << QVariant(2.5) << true << QVariant("2.500 V");
         QTest::newRow("bool off by check state")
             << "normal" << int(OnColumn) << int(Qt::CheckStateRole) << QVariant(0) << true << QVariant("No");
@@ -227,7 +227,7 @@ private Q_SLOTS:
             << "normal" << int(ChoiceColumn) << int(Qt::EditRole) << QVariant(9) << false << QVariant("Two");
         QTest::newRow("disabled rejects") << "disabled" << int(NameColumn) << int(Qt::EditRole) << QVariant("Fan") << false << QVariant();
         QTest::newRow("read-only rejects")
-            << "read-only" << int(NumberColumn) << int(Qt::EditRole) << QVariant(42) << false << QVariant(7);
+            << "read-only" << int(NumberColumn) << int(Qt::EditRole) << QVariant(42) << false << QVariant("#7 pcs");
         QTest::newRow("read-only ignores check state")
             << "read-only" << int(OnColumn) << int(Qt::CheckStateRole) << QVariant(0) << false << QVariant("Yes");
     }
