@@ -409,9 +409,10 @@ void ConfigCheckRun::measCondition(const ZvEventConfig *event, const ZvLogicElem
             target);
         return;
     }
-    // A reference whose type was not recognised is taken by its number alone.
+    // The rule the document binds by (a reference of unknown type goes by
+    // its number alone).
     const ZvMeasType *wanted = ref->measType();
-    if (wanted && wanted != ZvMeasTypes::unknown() && wanted != meas->type()) {
+    if (!ref->matchesType(meas->type())) {
         add(ConfigCheckProblem::Error, ConfigCheckKind::ReferenceKindMismatch, where,
             tr("The condition names a measurement of type %1, but measurement %2 of %3%4 is %5")
                 .arg(wanted->displayName())

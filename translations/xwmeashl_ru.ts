@@ -345,6 +345,10 @@
         <source>Remove device &apos;%1&apos;</source>
         <translation>Удалить устройство &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Rename module %1</source>
+        <translation>Переименование модуля %1</translation>
+    </message>
 </context>
 <context>
     <name>HLErrorMsgBoxIndicator</name>

@@ -214,6 +214,14 @@
         <source>Add parent device to configuration?</source>
         <translation>Добавить родительское устройство в конфигурацию?</translation>
     </message>
+    <message>
+        <source>Add devices</source>
+        <translation>Добавление устройств</translation>
+    </message>
+    <message>
+        <source>Remove devices</source>
+        <translation>Удаление устройств</translation>
+    </message>
 </context>
 <context>
     <name>HLDeviceManualAddDialog</name>
@@ -519,6 +527,25 @@
     <message>
         <source>Enabled</source>
         <translation>Включено</translation>
+    </message>
+</context>
+<context>
+    <name>ZvAcqChannelConfigParamType</name>
+    <message numerus="yes">
+        <source>Change the type of %1 to %2?
+
+%n measurement condition(s) of the events refer to measurements this type does not have and will lose the reference.</source>
+        <translation>
+            <numerusform>Изменить тип канала %1 на %2?
+
+%n условие событий ссылается на измерения, которых у этого типа нет, и потеряет ссылку.</numerusform>
+            <numerusform>Изменить тип канала %1 на %2?
+
+%n условия событий ссылаются на измерения, которых у этого типа нет, и потеряют ссылку.</numerusform>
+            <numerusform>Изменить тип канала %1 на %2?
+
+%n условий событий ссылаются на измерения, которых у этого типа нет, и потеряют ссылку.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,6 +968,14 @@
         <source>Module type</source>
         <translation>Тип модуля</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>The module&apos;s own name, shown everywhere in place of its type and address (F2 to edit)</source>
+        <translation>Собственное имя модуля, показываемое везде вместо его типа и адреса (F2 — изменить)</translation>
+    </message>
 </context>
 <context>
     <name>ZvDevicesConfigTreeWidget</name>
@@ -971,6 +1006,14 @@
     <message>
         <source>Remove Device</source>
         <translation>Удалить устройство</translation>
+    </message>
+    <message>
+        <source>Rename Module</source>
+        <translation>Переименовать модуль</translation>
+    </message>
+    <message>
+        <source>Rename Module (F2)</source>
+        <translation>Переименовать модуль (F2)</translation>
     </message>
 </context>
 <context>
