@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QLayout>
 #include <QTest>
 
 #include "appfixture.h"
@@ -89,6 +90,10 @@ private Q_SLOTS:
         QVERIFY(!status.led()->isChecked());
         QCOMPARE(status.toolTip(),
                  QStringLiteral("Connected: 0\nConnection progress: 0\nErrors: 0\nDisconnected: 2"));
+        // The light lets the pointer through to the widget that has the
+        // tooltip: a hover over the light shows the counts.
+        status.layout()->activate();
+        QVERIFY(!status.childAt(status.led()->geometry().center()));
 
         ZvDevicesConCtrlActions actions(&ctrl);
         actions.openAction()->trigger();

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(d.size(), QSize(800, 600));
         QCOMPARE(d.view()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Module"));
         QCOMPARE(d.view()->model()->rowCount(), 3);
-        QCOMPARE(d.view()->model()->index(1, 0).data().toString(), QStringLiteral("Rovas-TM-62, Net Name 'rack/2'"));
+        QCOMPARE(d.view()->model()->index(1, 0).data().toString(), QStringLiteral("Rovas-ICP (Net Name: rack/2)"));
         QCOMPARE(d.buttonBox()->buttonRole(d.clearButton()), QDialogButtonBox::ResetRole);
         QCOMPARE(d.buttonBox()->buttonRole(d.selectAllButton()), QDialogButtonBox::ActionRole);
         QCOMPARE(d.clearButton()->text(), QStringLiteral("Clear selection"));

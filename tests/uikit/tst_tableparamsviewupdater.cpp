@@ -1,4 +1,5 @@
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tablefixture.h"
@@ -9,6 +10,7 @@
 #include "uikit/tablecopyaction.h"
 #include "uikit/tableparamsview.h"
 #include "uikit/tableparamsviewupdater.h"
+#include "uikit/tableviewsettings.h"
 #include "uikit/treeparamsbasemodel.h"
 
 #include <QTreeView>
@@ -56,6 +58,27 @@ private Q_SLOTS:
         QCOMPARE(view.itemDelegateForColumn(NumberColumn)->parent(), &view);
         QCOMPARE(view.horizontalHeader()->sectionSize(NameColumn), 140);
         QCOMPARE(view.horizontalHeader()->sectionSize(NumberColumn), 90);
+    }
+
+    // A new language announced through the shared table settings makes
+    // every bound table ask its headers and cells again.
+    void languageChangeAsksTextsAgain()
+    {
+        FixtureRecord pump;
+        FixtureRecord fan;
+        FixtureModel model;
+        model.setRecords({&pump, &fan});
+        TableParamsView view;
+        TableParamsViewUpdater updater(&view, &model);
+        QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+        QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+        TableViewSettings::instance()->retranslate();
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(headers.at(0).at(1).toInt(), 0);
+        QCOMPARE(headers.at(0).at(2).toInt(), model.columnCount() - 1);
+        QCOMPARE(cells.count(), 1);
+        QCOMPARE(cells.at(0).at(0).toModelIndex(), model.index(0, 0));
+        QCOMPARE(cells.at(0).at(1).toModelIndex(), model.index(1, model.columnCount() - 1));
     }
 
     void insertedColumnsGetTheirDelegates()
