@@ -174,8 +174,19 @@ private Q_SLOTS:
         QCOMPARE(history->count(), 1);
         QCOMPARE(tab.widget.selectedDevice(), doc.devicesCtl()->devices().value(0));
         QCOMPARE(tab.text(0, 2), QStringLiteral("127.0.0.100"));
+        // Redo brings back the very module, its id too: whatever names
+        // Device1 finds it again.
+        const QByteArray added = doc.saveToBytes();
         QVERIFY(history->undo());
         QCOMPARE(tab.widget.model()->rowCount(), 0);
+        const QByteArray undone = doc.saveToBytes();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(history->redo());
+            QCOMPARE(doc.saveToBytes(), added);
+            QCOMPARE(doc.devicesCtl()->devices().value(0)->instanceText(), QStringLiteral("Device1"));
+            QVERIFY(history->undo());
+            QCOMPARE(doc.saveToBytes(), undone);
+        }
     }
 
     void changeKeepsPlaceAndChannels()

@@ -531,6 +531,37 @@ private Q_SLOTS:
         QCOMPARE(t.doc.saveToBytes(), removed);
     }
 
+    // A condition of module B on module A's velocity, which follows when
+    // the acceleration before it goes: the undo puts B back too, exactly.
+    void removalUndoRestoresFollowerOfAnotherModule()
+    {
+        MeasTab t;
+        XwMeas::ZvEventConfig *event = zv(t.b)->events()->addEvent();
+        auto *cond = qobject_cast<XwMeas::ZvLogicElementConfigMeasCond *>(
+            event->scheme()->insertAtBase(XwMeas::ZvLogicElementConfigMeasCond::type()));
+        QVERIFY(cond);
+        auto *ref = qobject_cast<HLConfigChannelZvRefMeas *>(t.b->zvObject()->refsCtl()->refFor(cond->measRef()));
+        QVERIFY(ref->bindTo(measChannel(t.a, 0, 1)));
+        QVERIFY(t.activate());
+        const QByteArray saved = t.doc.saveToBytes();
+
+        t.selectRows({0});
+        ModalDriver driver;
+        driver.expectBox(QMessageBox::Yes);
+        t.addCtl(GeneralPage)->removeAction()->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(cond->measRef()->measNum(), 0);
+        QVERIFY(cond->measRef()->isValid());
+        QCOMPARE(t.history->count(), 1);
+        const QByteArray removed = t.doc.saveToBytes();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(t.history->undo());
+            QCOMPARE(t.doc.saveToBytes(), saved);
+            QVERIFY(t.history->redo());
+            QCOMPARE(t.doc.saveToBytes(), removed);
+        }
+    }
+
     // The selection dialog starts on the local module with the current
     // measurement selected; a module without measurements offers nothing.
     void measurementSelectionDialog()
