@@ -126,8 +126,13 @@ void HLBgTaskLauncher::onTaskDeleted(QObject *obj)
     QThread *toQuit = nullptr;
     {
         QMutexLocker locker(&m_mutex);
-        // Deleted without having stopped (e.g. with its thread's end).
-        m_tasks.removeOne(static_cast<HLBgTask *>(obj));
+        // Deleted without having stopped (e.g. with its thread's end). Only
+        // addresses are compared: the object is no task any more (its
+        // destructor has run), so it may not be cast to one; QObject is a
+        // task's first base, so both name the same address.
+        m_tasks.removeIf([obj](const HLBgTask *task) {
+            return static_cast<const void *>(task) == static_cast<const void *>(obj);
+        });
         toQuit = retireLocked(obj);
     }
     if (toQuit)
