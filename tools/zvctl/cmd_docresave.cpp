@@ -26,7 +26,7 @@ public:
                                            QStringLiteral("File to write, - for stdout"), QStringLiteral("OUT"));
         parser.addOption(outOption);
         parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file"));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1 || !parser.isSet(outOption) || parser.value(outOption).isEmpty())
             return usageError(QStringLiteral("doc-resave takes one IN and -o OUT"));

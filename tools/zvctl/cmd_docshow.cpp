@@ -55,7 +55,7 @@ public:
     {
         QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file"));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)
             return usageError(QStringLiteral("doc-show takes exactly one FILE"));

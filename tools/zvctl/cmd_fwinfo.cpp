@@ -51,7 +51,7 @@ public:
                                            QStringLiteral("PEM"));
         parser.addOption(keyOption);
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Firmware file"));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)
             return usageError(QStringLiteral("fw-info takes exactly one FILE"));
