@@ -54,7 +54,7 @@ public:
     int run(const QStringList &arguments) override
     {
         QCommandLineParser parser;
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file"));
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file (.zvcfg)"));
         if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)

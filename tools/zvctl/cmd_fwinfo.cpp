@@ -50,7 +50,7 @@ public:
                                            QStringLiteral("PEM public key to check the signature with"),
                                            QStringLiteral("PEM"));
         parser.addOption(keyOption);
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Firmware file"));
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Firmware file (.zfw)"));
         if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)
