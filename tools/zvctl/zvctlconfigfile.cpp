@@ -1,5 +1,7 @@
 #include "tools/zvctl/zvctlconfigfile.h"
 
+#include "tools/zvctl/zvctlcommand.h"
+
 #include <QCommandLineParser>
 #include <QJsonDocument>
 
