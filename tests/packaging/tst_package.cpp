@@ -182,7 +182,7 @@ void tst_Package::lintianFindsNothing()
     QProcess lintian;
     lintian.setProcessChannelMode(QProcess::MergedChannels);
     lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
-                                              QStringLiteral("--no-tag-display-limit"), m_deb});
+                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
     QVERIFY(lintian.waitForFinished(600000));
     const QString said = QString::fromUtf8(lintian.readAll());
     QVERIFY2(lintian.exitStatus() == QProcess::NormalExit && lintian.exitCode() == 0, qPrintable(said));
