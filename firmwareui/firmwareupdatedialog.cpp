@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,7 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(QWidget *parent, ZvDevicesConCtrl *ct
     : HLDialog(parent)
     , m_verticalLayout(new QVBoxLayout(this))
     , m_fwRecordsView(new TableParamsView(this))
+    , m_foldersLbl(new QLabel(this))
     , m_programLbl(new QLabel(this))
     , m_buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this))
     , m_model(new FirmwareUpdateRecordsModel(this))
@@ -37,10 +39,14 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(QWidget *parent, ZvDevicesConCtrl *ct
     m_fwRecordsView->setAlternatingRowColors(true);
     m_fwRecordsView->horizontalHeader()->setStretchLastSection(true);
     m_fwRecordsView->verticalHeader()->hide();
+    m_foldersLbl->setObjectName(QStringLiteral("foldersLbl"));
+    m_foldersLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_foldersLbl->setWordWrap(true);
     m_programLbl->setObjectName(QStringLiteral("programLbl"));
     m_programLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
     m_verticalLayout->addWidget(m_fwRecordsView);
+    m_verticalLayout->addWidget(m_foldersLbl);
     m_verticalLayout->addWidget(m_programLbl);
     m_verticalLayout->addWidget(m_buttonBox);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -60,9 +66,16 @@ FirmwareUpdateDialog::FirmwareUpdateDialog(QWidget *parent, ZvDevicesConCtrl *ct
         files = FirmwareFileSearch::loadFile(filePath, key, err);
         if (err.isError())
             HLErrorIndication::instance()->showErrorMsg(tr("Cannot load firmware file"), err);
-    } else if (keyErr.isSuccess()) {
-        files = FirmwareFileSearch::findFiles(FirmwareFileSearch::directories(QCoreApplication::applicationDirPath()),
-                                              key);
+        m_foldersLbl->setText(tr("Firmware file: %1").arg(QDir::toNativeSeparators(filePath)));
+    } else {
+        // Named so that a user who finds no file knows where to put one.
+        const QStringList dirs = FirmwareFileSearch::directories(QCoreApplication::applicationDirPath());
+        QStringList shown;
+        for (const QString &dir : dirs)
+            shown << QDir::toNativeSeparators(dir);
+        m_foldersLbl->setText(tr("Firmware folders searched: %1").arg(shown.join(QStringLiteral("; "))));
+        if (keyErr.isSuccess())
+            files = FirmwareFileSearch::findFiles(dirs, key);
     }
 
     const FirmwareUpdateRecords records =

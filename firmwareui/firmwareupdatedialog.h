@@ -15,7 +15,8 @@ class ZvDevicesConCtrl;
 // "Firmware Update": every connected module with the newest firmware file
 // that fits it (from the firmware directories, or only the one file given)
 // and whether that is an update; the user marks the modules to update. The
-// boot utility program that will run is shown below the table. Size, table
+// folders searched (or the one file) and the boot utility program that will
+// run are shown below the table. Size, table
 // layout and marks are remembered.
 class FirmwareUpdateDialog : public HLDialog
 {
@@ -34,6 +35,7 @@ public:
     QAbstractButton *selectAllUpgradableButton() const { return m_selectAllUpgradable; }
     QAbstractButton *selectAllButton() const { return m_selectAll; }
     QLabel *programLabel() const { return m_programLbl; }
+    QLabel *foldersLabel() const { return m_foldersLbl; }
 
     // Directory key of a module under "DeviceSelection".
     static QString selectionKey(const QString &refKey);
@@ -46,6 +48,7 @@ private:
 
     QVBoxLayout *m_verticalLayout;
     TableParamsView *m_fwRecordsView;
+    QLabel *m_foldersLbl;
     QLabel *m_programLbl;
     QDialogButtonBox *m_buttonBox;
     QAbstractButton *m_clear;

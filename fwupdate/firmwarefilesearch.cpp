@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "firmware/firmwarefileparser.h"
 #include "firmware/firmwareversion.h"
@@ -15,20 +17,49 @@ QString FirmwareFileSearch::nameFilter()
 
 QStringList FirmwareFileSearch::directories(const QString &appDir)
 {
-    QStringList dirs{appDir + QStringLiteral("/firmware")};
+    QStringList dirs;
+    const auto add = [&dirs](const QString &path) {
+        // A folder named twice (a list entry that is also a data folder)
+        // would list its files twice.
+        const QString clean = QDir::cleanPath(path);
+        if (!path.isEmpty() && !dirs.contains(clean))
+            dirs << clean;
+    };
     const QString listFile = appDir + QStringLiteral("/firmware.dirs");
-    if (!QFileInfo::exists(listFile))
-        return dirs;
-    QSettings list(listFile, QSettings::IniFormat);
-    const int count = list.beginReadArray(QStringLiteral("FirmwareDirs"));
-    for (int i = 0; i < count; ++i) {
-        list.setArrayIndex(i);
-        const QString path = list.value(QStringLiteral("Path")).toString();
-        if (!path.isEmpty())
-            dirs << path;
+    if (QFileInfo::exists(listFile)) {
+        QSettings list(listFile, QSettings::IniFormat);
+        const int count = list.beginReadArray(QStringLiteral("FirmwareDirs"));
+        for (int i = 0; i < count; ++i) {
+            list.setArrayIndex(i);
+            add(list.value(QStringLiteral("Path")).toString());
+        }
+        list.endArray();
     }
-    list.endArray();
+    // The user's data folder comes first in the standard locations, then
+    // the system's.
+    const QString sub = QStringLiteral("/zvconfigurator/firmware");
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!user.isEmpty())
+        add(user + sub);
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        add(data + sub);
+    if (isBuildTree(appDir))
+        add(appDir + QStringLiteral("/firmware"));
     return dirs;
+}
+
+bool FirmwareFileSearch::isBuildTree(const QString &appDir)
+{
+    for (const QString &dir : {appDir, appDir + QStringLiteral("/..")}) {
+        QFile cache(QDir::cleanPath(dir + QStringLiteral("/CMakeCache.txt")));
+        if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!cache.atEnd()) {
+            if (cache.readLine().trimmed() == "CMAKE_PROJECT_NAME:STATIC=ZvConfigurator")
+                return true;
+        }
+    }
+    return false;
 }
 
 FirmwareFileRecords FirmwareFileSearch::findFiles(const QStringList &dirs, const FwRsaPublicKey &key)

@@ -15,9 +15,18 @@ public:
     // "*.zfw".
     static QString nameFilter();
 
-    // `appDir`/firmware, then each non-empty "Path" of the "FirmwareDirs"
-    // array in `appDir`/firmware.dirs (an INI file), in order.
+    // The folders searched, in order, each once: every non-empty "Path" of
+    // the "FirmwareDirs" array in `appDir`/firmware.dirs (an INI file); the
+    // user's data folder (~/.local/share/zvconfigurator/firmware); the
+    // system's data folders (/usr/local/share/..., /usr/share/zvconfigurator/
+    // firmware: $XDG_DATA_DIRS); last `appDir`/firmware, but only when the
+    // program runs from a build tree (an installed /usr/bin/firmware is no
+    // place for files).
     static QStringList directories(const QString &appDir);
+
+    // Whether `appDir` is the bin folder of this project's build tree: its
+    // CMakeCache.txt names the project, beside the folder or one above it.
+    static bool isBuildTree(const QString &appDir);
 
     // Every file under the directories (recursively) whose name matches and
     // that parses; with absolute paths. Files that fail are skipped.

@@ -12,6 +12,14 @@
         <translation>Не удаётся загрузить файл прошивки</translation>
     </message>
     <message>
+        <source>Firmware file: %1</source>
+        <translation>Файл прошивки: %1</translation>
+    </message>
+    <message>
+        <source>Firmware folders searched: %1</source>
+        <translation>Папки поиска прошивок: %1</translation>
+    </message>
+    <message>
         <source>Boot utility: &apos;%1&apos; not found</source>
         <translation>Утилита загрузчика: &apos;%1&apos; не найдена</translation>
     </message>

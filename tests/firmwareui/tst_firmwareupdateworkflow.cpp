@@ -2,6 +2,7 @@
 // simulated modules and the simulated boot utility.
 #include <QDir>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,21 +112,112 @@ private Q_SLOTS:
         QCOMPARE(found.value(FirmwareFileSearch::chooseFile(found, req)).info.versionText, QStringLiteral("1.10"));
     }
 
+    void firmwareDirectories_data()
+    {
+        // "@" is a throwaway root: the program runs from @/build/bin, the
+        // user's data folder is @/home/data, the system's @/sys1 and @/sys2;
+        // "~" is $HOME. `cache` puts a CMakeCache.txt beside the program
+        // ("bin") or above it ("above"), or another project's above it.
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("xdgSet");
+        QTest::addColumn<QStringList>("expected");
+        const QString user = QStringLiteral("@/home/data/zvconfigurator/firmware");
+        const QString sys1 = QStringLiteral("@/sys1/zvconfigurator/firmware");
+        const QString sys2 = QStringLiteral("@/sys2/zvconfigurator/firmware");
+        const QString beside = QStringLiteral("@/build/bin/firmware");
+        QTest::newRow("installed: data folders only") << "" << QStringList() << true << QStringList{user, sys1, sys2};
+        QTest::newRow("installed, standard XDG folders")
+            << "" << QStringList() << false
+            << QStringList{"~/.local/share/zvconfigurator/firmware", "/usr/local/share/zvconfigurator/firmware",
+                           "/usr/share/zvconfigurator/firmware"};
+        QTest::newRow("listed folders first, empty paths skipped")
+            << "" << QStringList{"/opt/a", "", "/opt/b"} << true << QStringList{"/opt/a", "/opt/b", user, sys1, sys2};
+        QTest::newRow("build tree: cache above bin")
+            << "above" << QStringList() << true << QStringList{user, sys1, sys2, beside};
+        QTest::newRow("build tree: cache beside the program")
+            << "bin" << QStringList{"/opt/a"} << true << QStringList{"/opt/a", user, sys1, sys2, beside};
+        QTest::newRow("another project's build tree")
+            << "other" << QStringList() << true << QStringList{user, sys1, sys2};
+        QTest::newRow("a folder named twice is searched once")
+            << "above" << QStringList{sys2 + QStringLiteral("/"), "/opt/a", beside} << true
+            << QStringList{sys2, "/opt/a", beside, user, sys1};
+    }
+
     void firmwareDirectories()
     {
-        QTemporaryDir app;
-        QCOMPARE(FirmwareFileSearch::directories(app.path()), QStringList{app.path() + QStringLiteral("/firmware")});
-        QSettings list(app.filePath(QStringLiteral("firmware.dirs")), QSettings::IniFormat);
-        list.beginWriteArray(QStringLiteral("FirmwareDirs"));
-        const QStringList paths{"/opt/a", "", "/opt/b"};
-        for (int i = 0; i < paths.size(); ++i) {
-            list.setArrayIndex(i);
-            list.setValue(QStringLiteral("Path"), paths[i]);
+        QFETCH(QString, cache);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, xdgSet);
+        QFETCH(QStringList, expected);
+        QTemporaryDir root;
+        const auto place = [&root](QString path) {
+            return path.replace(QLatin1Char('@'), root.path()).replace(QLatin1Char('~'), QDir::homePath());
+        };
+        const QString app = root.filePath(QStringLiteral("build/bin"));
+        QVERIFY(QDir().mkpath(app));
+        if (!cache.isEmpty()) {
+            QFile file(cache == QLatin1String("bin") ? app + QStringLiteral("/CMakeCache.txt")
+                                                      : root.filePath(QStringLiteral("build/CMakeCache.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(cache == QLatin1String("other") ? "CMAKE_PROJECT_NAME:STATIC=Other\n"
+                                                       : "CMAKE_HOME_DIRECTORY:INTERNAL=/src\n"
+                                                         "CMAKE_PROJECT_NAME:STATIC=ZvConfigurator\n");
         }
-        list.endArray();
-        list.sync();
-        QCOMPARE(FirmwareFileSearch::directories(app.path()),
-                 (QStringList{app.path() + QStringLiteral("/firmware"), "/opt/a", "/opt/b"}));
+        if (!listed.isEmpty()) {
+            QSettings list(app + QStringLiteral("/firmware.dirs"), QSettings::IniFormat);
+            list.beginWriteArray(QStringLiteral("FirmwareDirs"));
+            for (int i = 0; i < listed.size(); ++i) {
+                list.setArrayIndex(i);
+                list.setValue(QStringLiteral("Path"), place(listed[i]));
+            }
+            list.endArray();
+        }
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+        if (xdgSet) {
+            qputenv("XDG_DATA_HOME", place(QStringLiteral("@/home/data")).toLocal8Bit());
+            qputenv("XDG_DATA_DIRS", place(QStringLiteral("@/sys1:@/sys2")).toLocal8Bit());
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+            qunsetenv("XDG_DATA_DIRS");
+        }
+        const QStringList dirs = FirmwareFileSearch::directories(app);
+        qputenv("XDG_DATA_HOME", savedHome);
+        qputenv("XDG_DATA_DIRS", savedDirs);
+        QStringList placed;
+        for (const QString &dir : std::as_const(expected))
+            placed << place(dir);
+        QCOMPARE(dirs, placed);
+        QCOMPARE(FirmwareFileSearch::isBuildTree(app), cache == QLatin1String("bin") || cache == QLatin1String("above"));
+    }
+
+    void filesInTheUsersDataFolderAreFound()
+    {
+        // An installed program's own folder holds no firmware: files put in
+        // the user's data folder are found, and the dialog names the folders.
+        QVERIFY(startModules(236, {QStringLiteral("fw=1.0.0")}));
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("zvconfigurator/firmware"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(file(QStringLiteral("1.10.zfw")), folder + QStringLiteral("/1.10.zfw")));
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        {
+            FirmwareUpdateDialog dialog(nullptr, m_fx.ctrl.get(), QString());
+            QCOMPARE(cell(dialog, 0, 1).toString(), QStringLiteral("New version available"));
+            QCOMPARE(cell(dialog, 0, 4).toString(), QStringLiteral("1.10"));
+            QCOMPARE(dialog.model()->sharedRecords().first()->fwFilePath(), folder + QStringLiteral("/1.10.zfw"));
+            const QString shown = dialog.foldersLabel()->text();
+            const QStringList dirs = FirmwareFileSearch::directories(QCoreApplication::applicationDirPath());
+            QCOMPARE(dirs.value(0), folder);
+            QVERIFY(dirs.size() > 1); // the system's data folders too
+            for (const QString &dir : dirs)
+                QVERIFY2(shown.contains(dir), qPrintable(shown));
+        }
+        qputenv("XDG_DATA_HOME", saved);
+        FirmwareUpdateDialog picked(nullptr, m_fx.ctrl.get(), file(QStringLiteral("1.2.zfw")));
+        QCOMPARE(picked.foldersLabel()->text(), QStringLiteral("Firmware file: ") + file(QStringLiteral("1.2.zfw")));
     }
 
     void statusesAndSelection()

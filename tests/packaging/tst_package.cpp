@@ -1,6 +1,7 @@
 // The Debian package made by scripts/package from this build: its control
 // data, the files it installs (and the development tools it must not), the
-// desktop metadata, and a zvctl that starts from the unpacked files.
+// desktop metadata, the manual pages, what lintian says of it, and a zvctl
+// that starts from the unpacked files.
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,11 +26,22 @@ private Q_SLOTS:
     void desktopMetadataValid_data();
     void desktopMetadataValid();
     void unpackedZvctlStarts();
+    void lintianFindsNothing();
+    void manualPages_data();
+    void manualPages();
+    void zvctlPageHasEveryCommandAndOption();
+    void changelogNamesThisRelease();
 
 private:
     // Runs `program` to its end: its output, none when it could not run or failed.
     static std::optional<QString> run(const QString &program, const QStringList &args,
                        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+
+    // The roff text of an unpacked manual page, with escapes and fonts
+    // taken out so that option names read as typed.
+    QString manPage(const QString &program) const;
+    // The commands `zvctl --help` lists.
+    static QStringList zvctlCommands(const QString &zvctl);
 
     QTemporaryDir m_dir;
     QString m_deb;
@@ -53,7 +65,8 @@ std::optional<QString> tst_Package::run(const QString &program, const QStringLis
 
 void tst_Package::initTestCase()
 {
-    for (const char *tool : {"cpack", "dpkg-deb", "dpkg-shlibdeps", "desktop-file-validate", "appstreamcli"})
+    for (const char *tool : {"cpack", "dpkg-deb", "dpkg-shlibdeps", "desktop-file-validate", "appstreamcli", "lintian",
+                             "help2man", "gzip"})
         ZV_REQUIRE_ENVIRONMENT(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(),
                                QStringLiteral("%1 is not installed").arg(QLatin1String(tool)));
     QVERIFY(m_dir.isValid());
@@ -106,6 +119,12 @@ void tst_Package::contents_data()
     QTest::newRow("AppStream") << "./usr/share/metainfo/ru.norvel.zvconfigurator.metainfo.xml" << true;
     QTest::newRow("icon 48") << "./usr/share/icons/hicolor/48x48/apps/zvconfigurator.png" << true;
     QTest::newRow("icon 256") << "./usr/share/icons/hicolor/256x256/apps/zvconfigurator.png" << true;
+    QTest::newRow("copyright") << "./usr/share/doc/zvconfigurator/copyright" << true;
+    QTest::newRow("changelog") << "./usr/share/doc/zvconfigurator/changelog.gz" << true;
+    QTest::newRow("program's manual page") << "./usr/share/man/man1/zvconfigurator.1.gz" << true;
+    QTest::newRow("zvctl's manual page") << "./usr/share/man/man1/zvctl.1.gz" << true;
+    QTest::newRow("zvreport's manual page") << "./usr/share/man/man1/zvreport.1.gz" << true;
+    QTest::newRow("bash completion") << "./usr/share/bash-completion/completions/zvctl" << true;
     QTest::newRow("module simulator") << "./usr/bin/zvmodsim" << false;
     QTest::newRow("boot utility simulator") << "./usr/bin/zvferrosim" << false;
     QTest::newRow("boot utility link") << "./usr/bin/ferro" << false;
@@ -140,7 +159,13 @@ void tst_Package::desktopMetadataValid()
     QFETCH(QString, validator);
     QFETCH(QStringList, args);
     QFETCH(QString, file);
-    QVERIFY(run(validator, args << QDir(m_unpacked).filePath(file)));
+    const std::optional<QString> said = run(validator, args << QDir(m_unpacked).filePath(file));
+    QVERIFY(said);
+    // Valid is not enough: no hint, warning or note either (an unknown tag
+    // is only an "I:" line, and still exits 0).
+    const QRegularExpression note(QStringLiteral("^[IWE]: |hint|warning|error"),
+                                  QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!note.match(*said).hasMatch(), qPrintable(*said));
 }
 
 void tst_Package::unpackedZvctlStarts()
@@ -148,6 +173,104 @@ void tst_Package::unpackedZvctlStarts()
     const QString printed =
         run(QDir(m_unpacked).filePath(QStringLiteral("usr/bin/zvctl")), {QStringLiteral("--version")}).value_or(QString());
     QCOMPARE(printed.trimmed(), QStringLiteral("zvctl " ZV_VERSION_TEXT));
+}
+
+void tst_Package::lintianFindsNothing()
+{
+    // Overrides, each with its reason, live in packaging/ and are installed
+    // with the package; anything else lintian reports is a fault.
+    QProcess lintian;
+    lintian.setProcessChannelMode(QProcess::MergedChannels);
+    lintian.start(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_deb});
+    QVERIFY(lintian.waitForFinished(600000));
+    const QString said = QString::fromUtf8(lintian.readAll());
+    QVERIFY2(lintian.exitStatus() == QProcess::NormalExit && lintian.exitCode() == 0, qPrintable(said));
+    const QRegularExpression tag(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption);
+    QVERIFY2(!tag.match(said).hasMatch(), qPrintable(said));
+}
+
+QString tst_Package::manPage(const QString &program) const
+{
+    const QString path = QDir(m_unpacked).filePath(QStringLiteral("usr/share/man/man1/%1.1.gz").arg(program));
+    QString text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}).value_or(QString());
+    text.replace(QLatin1String("\\-"), QLatin1String("-"));
+    text.remove(QRegularExpression(QStringLiteral("\\\\f[BIRP]")));
+    return text;
+}
+
+QStringList tst_Package::zvctlCommands(const QString &zvctl)
+{
+    // "  fw-update TARGET... ..." lines under "Commands:".
+    const QString help = run(zvctl, {QStringLiteral("--help")}).value_or(QString());
+    QStringList commands;
+    const QRegularExpression line(QStringLiteral("^  ([a-z][a-z0-9-]*)(?: |$)"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &m : line.globalMatch(help.section(QStringLiteral("Commands:"), 1)))
+        commands << m.captured(1);
+    return commands;
+}
+
+void tst_Package::manualPages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::newRow("program") << "zvconfigurator"
+                             << QStringList{".TH ZVCONFIGURATOR \"1\"", "--version", "/usr/share/zvconfigurator/firmware",
+                                            ".zvcfg", "ZV Configurator.ini", "zvctl (1)"};
+    QTest::newRow("zvctl") << "zvctl"
+                           << QStringList{".TH ZVCTL \"1\"", ".SH \"EXIT STATUS\"", ".SH OUTPUT", "error:",
+                                          "ZV_COMMISSIONING_LOG", "bash-completion", "zvreport (1)"};
+    QTest::newRow("report renderer") << "zvreport"
+                                     << QStringList{".TH ZVREPORT \"1\"", "--output", "--language",
+                                                    ".SH \"EXIT STATUS\"", "zvctl (1)"};
+}
+
+void tst_Package::manualPages()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, mentions);
+    const QString page = manPage(program);
+    QVERIFY2(page.contains(QLatin1String(".SH NAME")), qPrintable(page));
+    // The version the program itself prints.
+    QVERIFY2(page.contains(QLatin1String(ZV_VERSION_TEXT)), qPrintable(page));
+    for (const QString &mention : std::as_const(mentions))
+        QVERIFY2(page.contains(mention), qPrintable(mention + QStringLiteral(" missing in:\n") + page));
+}
+
+void tst_Package::zvctlPageHasEveryCommandAndOption()
+{
+    // The page is made from the program's help, so it names every command
+    // with each option its own parser reads.
+    const QString zvctl = QDir(m_unpacked).filePath(QStringLiteral("usr/bin/zvctl"));
+    const QStringList commands = zvctlCommands(zvctl);
+    QVERIFY(commands.contains(QLatin1String("fw-update")));
+    const QString page = manPage(QStringLiteral("zvctl"));
+    const QRegularExpression option(QStringLiteral("^ +(?:-\\w, )?(--[a-z0-9-]+)"), QRegularExpression::MultilineOption);
+    for (const QString &command : commands) {
+        QVERIFY2(page.contains(QStringLiteral("Usage: zvctl ") + command), qPrintable(command));
+        const QString help = run(zvctl, {command, QStringLiteral("--help")}).value_or(QString());
+        QVERIFY2(help.startsWith(QStringLiteral("Usage: zvctl ") + command), qPrintable(command + QLatin1Char(' ') + help));
+        int options = 0;
+        for (const QRegularExpressionMatch &m : option.globalMatch(help)) {
+            ++options;
+            QVERIFY2(page.contains(m.captured(1)), qPrintable(command + QLatin1Char(' ') + m.captured(1)));
+        }
+        QVERIFY2(options > 0, qPrintable(help)); // --help at least
+    }
+}
+
+void tst_Package::changelogNamesThisRelease()
+{
+    const QString path = QDir(m_unpacked).filePath(QStringLiteral("usr/share/doc/zvconfigurator/changelog.gz"));
+    const QString text = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path}).value_or(QString());
+    QVERIFY2(text.startsWith(QStringLiteral("zvconfigurator (" ZV_VERSION_TEXT ") ")), qPrintable(text));
+    // The date of the release, not of the build.
+    const QRegularExpression trailer(QStringLiteral("^ -- .+ <.+>  (.+)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = trailer.match(text);
+    QVERIFY2(m.hasMatch(), qPrintable(text));
+    QVERIFY(!qEnvironmentVariable("ZV_RELEASE_DATE").isEmpty());
+    const QDateTime date = QDateTime::fromString(m.captured(1), Qt::RFC2822Date);
+    QCOMPARE(date.date(), QDate::fromString(qEnvironmentVariable("ZV_RELEASE_DATE"), Qt::ISODate));
 }
 
 QTEST_GUILESS_MAIN(tst_Package)

@@ -67,7 +67,7 @@ public:
                                                  QStringLiteral("Listen on this interface only (repeatable)"),
                                                  QStringLiteral("NAME"));
         parser.addOptions({secondsOption, interfaceOption});
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (!parser.positionalArguments().isEmpty())
             return usageError(QStringLiteral("discover takes no arguments"));

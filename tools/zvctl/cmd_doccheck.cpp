@@ -22,7 +22,7 @@ public:
     {
         QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("DOC"), QStringLiteral("Configuration file (.zvcfg)"));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         const QStringList files = parser.positionalArguments();
         if (files.size() != 1)

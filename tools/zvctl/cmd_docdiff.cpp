@@ -23,7 +23,7 @@ public:
         QCommandLineParser parser;
         parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("Configuration file (.zvcfg)"));
         parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("Configuration file (.zvcfg)"));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         const QStringList files = parser.positionalArguments();
         if (files.size() != 2)

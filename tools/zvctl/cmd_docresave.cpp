@@ -25,8 +25,8 @@ public:
         const QCommandLineOption outOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                            QStringLiteral("File to write, - for stdout"), QStringLiteral("OUT"));
         parser.addOption(outOption);
-        parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file"));
-        if (!parser.parse(arguments))
+        parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Configuration file (.zvcfg)"));
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1 || !parser.isSet(outOption) || parser.value(outOption).isEmpty())
             return usageError(QStringLiteral("doc-resave takes one IN and -o OUT"));

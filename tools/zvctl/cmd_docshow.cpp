@@ -54,8 +54,8 @@ public:
     int run(const QStringList &arguments) override
     {
         QCommandLineParser parser;
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file"));
-        if (!parser.parse(arguments))
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Configuration file (.zvcfg)"));
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)
             return usageError(QStringLiteral("doc-show takes exactly one FILE"));

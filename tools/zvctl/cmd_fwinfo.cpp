@@ -50,8 +50,8 @@ public:
                                            QStringLiteral("PEM public key to check the signature with"),
                                            QStringLiteral("PEM"));
         parser.addOption(keyOption);
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Firmware file"));
-        if (!parser.parse(arguments))
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Firmware file (.zfw)"));
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().size() != 1)
             return usageError(QStringLiteral("fw-info takes exactly one FILE"));

@@ -92,7 +92,7 @@ public:
         parser.addOptions({fileOpt, dirOpt, keyOpt, selectOpt, ferroOpt, waitOpt, stallOpt});
         parser.addPositionalArgument(QStringLiteral("TARGET"), QStringLiteral("Module address HOST[:502]"),
                                      QStringLiteral("TARGET..."));
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (parser.positionalArguments().isEmpty())
             return usageError(QStringLiteral("fw-update needs at least one TARGET"));

@@ -33,7 +33,7 @@ public:
                                                          "an ISO 8601 date and time (UTC unless it has an offset)."),
                                           QStringLiteral("DATE"));
         parser.addOptions({serialOpt, sinceOpt});
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (!parser.positionalArguments().isEmpty())
             return usageError(QStringLiteral("log takes no arguments"));

@@ -29,7 +29,7 @@ public:
                                               QStringLiteral("FILE"));
         parser.addOption(typeOption);
         parser.addOption(outputOption);
-        if (!parser.parse(arguments))
+        if (!parseArguments(parser, arguments))
             return usageError(parser.errorText());
         if (!parser.positionalArguments().isEmpty())
             return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));

@@ -31,8 +31,12 @@ public:
     int run(const QStringList &arguments) override
     {
         QCommandLineParser parser;
+        const QCommandLineOption help = helpOption();
+        parser.addOption(help);
         ZvReportArguments::Values values;
         const QString usage = ZvReportArguments::parse(parser, arguments, values);
+        if (parser.isSet(help))
+            return showHelp(parser);
         if (!usage.isEmpty())
             return usageError(QStringLiteral("report ") + usage);
 

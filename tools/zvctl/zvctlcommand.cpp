@@ -1,5 +1,6 @@
 #include "tools/zvctl/zvctlcommand.h"
 
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +10,11 @@
 #include <cstring>
 
 #include "hlconfig/hlfile.h"
+
+ZvctlCommand *ZvctlCommand::s_current = nullptr;
+bool ZvctlCommand::s_helpShown = false;
+bool ZvctlCommand::s_helpToText = false;
+QString ZvctlCommand::s_helpText;
 
 ZvctlCommand::ZvctlCommand(const QString &name, const QString &synopsis, const QString &summary)
     : m_name(name), m_synopsis(synopsis), m_summary(summary)
@@ -35,6 +41,61 @@ ZvctlCommand *ZvctlCommand::find(const QString &name)
             return command;
     }
     return nullptr;
+}
+
+int ZvctlCommand::start(const QStringList &arguments)
+{
+    s_current = this;
+    return run(arguments);
+}
+
+QString ZvctlCommand::help()
+{
+    // The command's own parser describes it: run it with --help, collecting
+    // the text instead of printing it.
+    s_helpToText = true;
+    s_helpText.clear();
+    start({m_name, QStringLiteral("--help")});
+    s_helpToText = false;
+    s_helpShown = false;
+    return s_helpText;
+}
+
+QCommandLineOption ZvctlCommand::helpOption()
+{
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this command's help."));
+}
+
+int ZvctlCommand::showHelp(const QCommandLineParser &parser)
+{
+    QString text;
+    if (s_current)
+        text = QStringLiteral("Usage: zvctl %1\n%2\n").arg(s_current->synopsis(), s_current->summary());
+    // Qt's help text less its own usage line, which names no command.
+    const QString qtHelp = parser.helpText();
+    const qsizetype options = qtHelp.indexOf(QLatin1String("\nOptions:"));
+    if (options >= 0)
+        text += qtHelp.mid(options);
+    s_helpShown = true;
+    if (s_helpToText) {
+        s_helpText = text;
+        return Success;
+    }
+    XwError err;
+    writeStdout(text.toLocal8Bit(), err);
+    return err.isError() ? fail(err) : Success;
+}
+
+bool ZvctlCommand::parseArguments(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QCommandLineOption help = helpOption();
+    parser.addOption(help);
+    if (!parser.parse(arguments))
+        return false;
+    if (!parser.isSet(help))
+        return true;
+    showHelp(parser);
+    return false;
 }
 
 static QByteArray toIndentedJson(const QJsonValue &value)
@@ -100,6 +161,8 @@ int ZvctlCommand::fail(const XwError &error)
 
 int ZvctlCommand::usageError(const QString &message)
 {
+    if (s_helpShown)
+        return Success;
     std::fputs(QStringLiteral("zvctl: %1\nTry 'zvctl --help'.\n").arg(message).toLocal8Bit().constData(),
                stderr);
     return UsageError;

@@ -7,6 +7,9 @@
 
 #include "xwmeas/xwerror.h"
 
+class QCommandLineOption;
+class QCommandLineParser;
+
 // One sub-command of zvctl. Each command is a static instance in a file of its
 // own; constructing it registers it, so adding a command touches one file.
 class ZvctlCommand
@@ -25,6 +28,20 @@ public:
 
     // `arguments` starts with the command name (as QCommandLineParser expects).
     virtual int run(const QStringList &arguments) = 0;
+    // Runs the command as the current one (whose help -h/--help prints).
+    int start(const QStringList &arguments);
+    // The command's help: usage line, summary, options and arguments, as
+    // `zvctl COMMAND --help` prints it.
+    QString help();
+
+    // parser.parse() with -h/--help added. On --help the current command's
+    // help is printed and false returned, and usageError() then ends the
+    // command quietly with exit 0: every command's options are described by
+    // the same parser that reads them, so the help never drifts from them.
+    static bool parseArguments(QCommandLineParser &parser, const QStringList &arguments);
+    // For a parser read elsewhere: the option, and printing the help.
+    static QCommandLineOption helpOption();
+    static int showHelp(const QCommandLineParser &parser);
 
     static const QList<ZvctlCommand *> &all();
     static ZvctlCommand *find(const QString &name);
@@ -44,6 +61,10 @@ public:
 
 private:
     static QList<ZvctlCommand *> &registry();
+    static ZvctlCommand *s_current;
+    static bool s_helpShown;
+    static bool s_helpToText;
+    static QString s_helpText;
 
     QString m_name;
     QString m_synopsis;

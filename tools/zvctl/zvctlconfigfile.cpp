@@ -1,5 +1,7 @@
 #include "tools/zvctl/zvctlconfigfile.h"
 
+#include "tools/zvctl/zvctlcommand.h"
+
 #include <QCommandLineParser>
 #include <QJsonDocument>
 
@@ -101,8 +103,9 @@ QString ZvctlConfigFile::parseOfflineArgs(const QStringList &arguments, const QS
                                         QStringLiteral("T,M,R,S"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, outputHelp, outputName);
     parser.addOptions({typeOption, output});
-    if (!parser.parse(arguments))
-        return parser.errorText();
+    if (!ZvctlCommand::parseArguments(parser, arguments))
+        // Never empty: after --help the caller's usage error ends quietly.
+        return parser.errorText().isEmpty() ? QStringLiteral("--help") : parser.errorText();
     if (parser.positionalArguments().size() != 1)
         return QStringLiteral("%1 takes exactly one %2").arg(command, inputName);
     if (!parser.isSet(typeOption))

@@ -29,7 +29,7 @@ int ZvctlModulesSession::start(QCommandLineParser &parser, const QStringList &ar
     parser.addOption(deviceOpt);
     parser.addOption(timeoutOpt);
     parser.addPositionalArgument(QStringLiteral("DOC"), QStringLiteral("Configuration file (.zvcfg)"));
-    if (!parser.parse(arguments))
+    if (!ZvctlCommand::parseArguments(parser, arguments))
         return ZvctlCommand::usageError(parser.errorText());
     if (parser.positionalArguments().size() != 1)
         return ZvctlCommand::usageError(QStringLiteral("%1 takes exactly one DOC").arg(command));

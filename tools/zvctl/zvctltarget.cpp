@@ -69,7 +69,7 @@ int ZvctlTarget::parse(QCommandLineParser &parser, const QStringList &arguments,
                                      QStringLiteral("Response timeout in milliseconds (default 3000)."),
                                      QStringLiteral("MS"), QStringLiteral("3000"));
     parser.addOption(timeout);
-    if (!parser.parse(arguments))
+    if (!ZvctlCommand::parseArguments(parser, arguments))
         return ZvctlCommand::usageError(parser.errorText());
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1 + extraPositional)
