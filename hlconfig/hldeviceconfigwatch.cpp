@@ -35,30 +35,28 @@ void HLDeviceConfigWatch::watchBoundRefs(HLConfigDevice *device)
         if (ref->isLocal() && ref->channel())
             m_bound.append(ref);
     }
-    for (HLConfigChannelZvRef *ref : remoteRefs(device->config())) {
-        if (!ref->channel() || ref->channel()->device() != device)
-            continue;
+    for (HLConfigChannelZvRef *ref : remoteRefsTo(device)) {
         m_bound.append(ref);
         // Its module changes when the reference follows a renumbering.
         snapshot(ref->ownDevice());
     }
 }
 
-const QList<HLConfigChannelZvRef *> &HLDeviceConfigWatch::remoteRefs(const HLConfig *config)
+QList<HLConfigChannelZvRef *> HLDeviceConfigWatch::remoteRefsTo(const HLConfigDevice *device)
 {
-    if (m_remoteKnown || !config)
-        return m_remote;
-    m_remoteKnown = true;
-    for (HLConfigDevice *device : config->devicesCtl()->allDevices()) {
-        const HLConfigDeviceZv *zv = device->zvObject();
-        if (!zv || !zv->refsCtl() || !zv->refsCtl()->hasRemoteRefs())
-            continue;
-        for (HLConfigChannelZvRef *ref : zv->refsCtl()->refs()) {
-            if (!ref->isLocal())
-                m_remote.append(ref);
+    if (!m_remoteKnown && device->config()) {
+        m_remoteKnown = true;
+        for (HLConfigDevice *owner : device->config()->devicesCtl()->allDevices()) {
+            const HLConfigDeviceZv *zv = owner->zvObject();
+            if (!zv || !zv->refsCtl() || !zv->refsCtl()->hasRemoteRefs())
+                continue;
+            for (HLConfigChannelZvRef *ref : zv->refsCtl()->refs()) {
+                if (!ref->isLocal() && ref->channel())
+                    m_remote.insert(ref->channel()->device(), ref);
+            }
         }
     }
-    return m_remote;
+    return m_remote.values(device);
 }
 
 void HLDeviceConfigWatch::settle()
@@ -111,21 +109,34 @@ HLConfig *HLDeviceConfigWatch::config() const
     return nullptr;
 }
 
-void HLDeviceConfigWatch::load(HLConfig *config, const QList<Change> &changes, bool after, XwError &err)
+QList<HLConfigDevice *> HLDeviceConfigWatch::devicesOf(HLConfig *config, const QList<Change> &changes, XwError &err)
 {
     if (err.isError())
-        return;
+        return {};
     // Found by instance text: the entries themselves may have been replaced
-    // by a removal and its undo since the change was recorded.
+    // by a removal and its undo since the change was recorded. One look at
+    // every device, however many changes (a read of a whole plant).
+    QHash<QString, HLConfigDevice *> byInstance;
+    for (HLConfigDevice *device : config->devicesCtl()->allDevices())
+        byInstance.insert(device->instanceText(), device);
     QList<HLConfigDevice *> devices;
+    devices.reserve(changes.size());
     for (const Change &change : changes) {
-        HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
+        HLConfigDevice *device = byInstance.value(change.instanceText);
         if (!device || !device->deviceConfig()) {
             err.add(HLErrors::error(HLErrors::DeviceNotFound));
-            return;
+            return {};
         }
         devices.append(device);
     }
+    return devices;
+}
+
+void HLDeviceConfigWatch::load(HLConfig *config, const QList<Change> &changes, bool after, XwError &err)
+{
+    const QList<HLConfigDevice *> devices = devicesOf(config, changes, err);
+    if (err.isError())
+        return;
     for (int pass = 0; pass < 2; ++pass) {
         for (qsizetype i = 0; i < changes.size(); ++i) {
             const QJsonObject &wanted = after ? changes[i].after : changes[i].before;

@@ -48,6 +48,9 @@ public:
     // renumber measurements that references of one loaded before it follow;
     // the second pass puts those back.
     static void load(HLConfig *config, const QList<Change> &changes, bool after, XwError &err);
+    // The device of each change's instance text, in order; empty, with an
+    // error, when one is gone.
+    static QList<HLConfigDevice *> devicesOf(HLConfig *config, const QList<Change> &changes, XwError &err);
 
 private:
     struct Watched
@@ -59,13 +62,13 @@ private:
     // Takes the configuration alone, without what follows it.
     void snapshot(HLConfigDevice *device);
     void watchBoundRefs(HLConfigDevice *device);
-    // The document's references that name another module, collected once
-    // per watch: most documents have none.
-    const QList<HLConfigChannelZvRef *> &remoteRefs(const HLConfig *config);
+    // The references of other modules bound to a channel of `device`; the
+    // document's are collected once per watch (most documents have none).
+    QList<HLConfigChannelZvRef *> remoteRefsTo(const HLConfigDevice *device);
 
     QList<Watched> m_watched;
     QHash<const HLConfigDevice *, qsizetype> m_index;
     QList<QPointer<HLConfigChannelZvRef>> m_bound;
-    QList<HLConfigChannelZvRef *> m_remote;
+    QMultiHash<const HLConfigDevice *, HLConfigChannelZvRef *> m_remote;
     bool m_remoteKnown = false;
 };

@@ -62,17 +62,12 @@ void HLDevicesConfigOpSetConfigs::load(HLConfig *config, bool after, XwError &er
 
 void HLDevicesConfigOpSetConfigs::applyFirst(HLConfig *config, XwError &err)
 {
+    const QList<HLConfigDevice *> devices = HLDeviceConfigWatch::devicesOf(config, m_changes, err);
+    if (err.isError())
+        return;
     HLDeviceConfigWatch watch;
-    QList<HLConfigDevice *> devices;
-    for (const Change &change : std::as_const(m_changes)) {
-        HLConfigDevice *device = config->devicesCtl()->findByInstanceText(change.instanceText);
-        if (!device || !device->deviceConfig()) {
-            err.add(HLErrors::error(HLErrors::DeviceNotFound));
-            return;
-        }
+    for (HLConfigDevice *device : devices)
         watch.watch(device);
-        devices.append(device);
-    }
     for (qsizetype i = 0; i < m_changes.size(); ++i)
         devices[i]->deviceConfig()->loadConfig(m_changes[i].after);
     watch.settle();
